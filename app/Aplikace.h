@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// The game's identity: the caption shows the title with the major and minor version, the
+// About box the full version.
+namespace Aplikace {
+
+inline const QString Titul = QStringLiteral("Kolovrat");
+inline constexpr int HlavniVerze = 1;
+inline constexpr int VedlejsiVerze = 1;
+inline constexpr int Revize = 0;
+
+inline QString Zahlavi()
+{
+    return Titul + QLatin1Char(' ') + QString::number(HlavniVerze) + QLatin1Char('.') + QString::number(VedlejsiVerze);
+}
+
+inline QString PlnaVerze()
+{
+    return QString::number(HlavniVerze) + QLatin1Char('.') + QString::number(VedlejsiVerze) + QLatin1Char('.')
+           + QString::number(Revize);
+}
+
+} // namespace Aplikace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// Every modal message box of the program goes through here, so that tests can answer them.
+namespace MessageSeam {
+
+enum class Ikona { Informace, Kriticka };
+enum class Tlacitka { OK, AnoNe };
+enum class Odpoved { OK, Ano, Ne };
+
+struct Zprava
+{
+    QString text; // as the game builds it, with its CR CR and CR LF
+    QString titulek;
+    Ikona ikona = Ikona::Informace;
+    Tlacitka tlacitka = Tlacitka::OK;
+};
+
+// Shows the box modally and returns the button chosen.
+Odpoved Ukaz(const Zprava &zprava);
+
+// Tests answer the boxes instead of the player; an empty function restores the real boxes.
+using Odpovidac = std::function<Odpoved(const Zprava &)>;
+void NastavOdpovidac(Odpovidac odpovidac);
+
+// The text as the screen shows it: CR LF, a lone CR and a lone LF are each one line break.
+QString TextNaObrazovce(const QString &text);
+
+} // namespace MessageSeam
+
+namespace mdlHlavni {
+// Shows a fatal message (title "Chyba", critical icon, OK) and ends the program at once,
+// without closing any window or saving anything.
+[[noreturn]] void OznamChybu(const QString &zprava);
+} // namespace mdlHlavni

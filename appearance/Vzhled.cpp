@@ -1,0 +1,68 @@
+#include "Vzhled.h"
+
+#include "Barvy.h"
+#include "DataPaths.h"
+#include "MessageSeam.h"
+#include "Nastaveni.h"
+#include "Obrazky.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace Vzhled {
+
+QString SlozkaVzhledu()
+{
+    return DataPaths::Soubor(QStringLiteral("Appearances"));
+}
+
+QString Soubor(const QString &vzhled, const QString &soubor)
+{
+    if (!Nastaveni::JeNazevVzhledu(vzhled))
+        return {};
+    return QDir(SlozkaVzhledu()).filePath(vzhled + QLatin1Char('/') + soubor);
+}
+
+QString SouborStadia(int stadium)
+{
+    return QStringLiteral("Part") + QString::number(stadium) + QStringLiteral(".dat");
+}
+
+QString ZpravaChyby(const QString &vzhled, const QString &soubor)
+{
+    return QStringLiteral("Ve složce \"") + vzhled + QStringLiteral("\" nelze načíst soubor \"") + soubor
+           + QStringLiteral("\".\r\rZřejmě neexistuje, nebo je poškozen.");
+}
+
+QPixmap NactiObrazek(const QString &vzhled, const QString &soubor)
+{
+    const QString cesta = Soubor(vzhled, soubor);
+    std::optional<QPixmap> obrazek = cesta.isEmpty() ? std::nullopt : ::NactiObrazek(cesta);
+    if (!obrazek)
+        mdlHlavni::OznamChybu(ZpravaChyby(vzhled, soubor));
+    return *obrazek;
+}
+
+QColor BarvaZHodnoty(quint32 hodnota)
+{
+    return QColor(int(hodnota & 0xff), int((hodnota >> 8) & 0xff), int((hodnota >> 16) & 0xff));
+}
+
+} // namespace Vzhled
+
+namespace mdlHlavni {
+
+QColor NactiBarvu(const QString &vzhled, int n)
+{
+    const QString soubor = QStringLiteral("Colors.dat");
+    const QString cesta = Vzhled::Soubor(vzhled, soubor);
+    std::optional<quint32> barva;
+    QFile file(cesta);
+    if (!cesta.isEmpty() && file.open(QIODevice::ReadOnly))
+        barva = BarvaZObsahu(file.readAll(), n);
+    if (!barva)
+        OznamChybu(Vzhled::ZpravaChyby(vzhled, soubor));
+    return Vzhled::BarvaZHodnoty(*barva);
+}
+
+} // namespace mdlHlavni

@@ -1,0 +1,17 @@
+# Copies SOURCE into TARGET file by file. Files that changed are replaced, except the
+# high-score table, which is only ever created: the game rewrites it during play.
+file(GLOB_RECURSE files RELATIVE "${SOURCE}" "${SOURCE}/*")
+foreach(file IN LISTS files)
+  set(from "${SOURCE}/${file}")
+  set(to "${TARGET}/${file}")
+  get_filename_component(name "${file}" NAME)
+  if(name STREQUAL "HighScore.dat")
+    if(NOT EXISTS "${to}")
+      file(COPY_FILE "${from}" "${to}")
+    endif()
+  else()
+    get_filename_component(dir "${to}" DIRECTORY)
+    file(MAKE_DIRECTORY "${dir}")
+    file(COPY_FILE "${from}" "${to}" ONLY_IF_DIFFERENT)
+  endif()
+endforeach()

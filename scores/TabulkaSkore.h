@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+// The top-ten table and its file HighScore.dat: a header line naming the game and ten
+// "name,score" records, CR LF after each, scrambled as one text, then a plain CR LF.
+class TabulkaSkore
+{
+public:
+    static constexpr int PocetMist = 10;
+    static constexpr int NejdelsiJmeno = 30;
+
+    enum class ChybaCteni {
+        Nelze,          // missing, unreadable or too long
+        BezHlavicky,    // the first line is not "[compatibility=...]"
+        Nekompatibilni, // the header names another program
+    };
+
+    std::array<QString, PocetMist> Jmena;
+    std::array<qint16, PocetMist> Body{};
+
+    // Unscrambles the file's bytes into its lines, or nothing when that fails.
+    static std::optional<QStringList> RozsifrujRadky(const QByteArray &obsah);
+
+    // Checks the header (line 0); nothing when it is good.
+    static std::optional<ChybaCteni> ZkontrolujHlavicku(const QStringList &radky);
+
+    // Fills the entries from records 1 to 10. A line that is missing or cannot be read
+    // leaves its entry as it was; name and score are read independently.
+    void NactiZaznamy(const QStringList &radky);
+
+    // The plain text of the table, and the file's bytes (scrambled text, then CR LF);
+    // nothing when a name has a character that Windows-1250 cannot hold.
+    QString ProstyText() const;
+    std::optional<QByteArray> ObsahSouboru() const;
+
+    // The index where the score enters the table (below equal scores) with the later
+    // entries moved down, or nothing when it does not beat the tenth score.
+    std::optional<int> Umisti(qint16 skore, const QString &jmeno);
+
+    static QString Zprava(ChybaCteni chyba);
+
+    // A character a name may hold: the file has no escaping for commas and line breaks.
+    static bool PovolenyZnakJmena(QChar znak);
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <variant>
+
+// The word list Tajenky.txt: one word or phrase per CR LF line, comments start with "!".
+
+struct ChybaSeznamu
+{
+    enum class Druh {
+        ZadnaTajenka,    // only empty and comment lines
+        PrilisMnohoRadku, // more lines than a 16-bit line number can count
+        NepovoleneZnaky,
+        ShodnaSlova,
+        DvojitaMezera,
+        PrilisDlouhe,
+        PrilisKratke,
+    };
+
+    Druh druh = Druh::ZadnaTajenka;
+    int radek = 0;       // line number from 1, when the fault is in a line
+    QString text;        // that line as written, leading spaces removed
+    int druhyRadek = 0;  // for duplicates: the later equal line
+    QString druhyText;
+
+    // The message for the error box.
+    QString Zprava() const;
+};
+
+struct SeznamTajenek
+{
+    QStringList Radky;   // every line, leading spaces removed
+    QStringList Tajenky; // the word lines in file order, as written
+};
+
+using VysledekSeznamu = std::variant<SeznamTajenek, ChybaSeznamu>;
+
+inline constexpr int NejviceRadku = 32767;
+inline constexpr int NejdelsiTajenka = 40;
+inline constexpr int NejkratsiTajenka = 3;
+
+// Splits, validates and returns the words of the file's bytes, or the first fault: the
+// earliest faulty word line with the first check it fails.
+VysledekSeznamu NactiSeznam(const QByteArray &obsah);
+
+// The message shown when the file cannot be read at all.
+QString ZpravaChybiSoubor();
