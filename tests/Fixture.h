@@ -1,0 +1,55 @@
+#pragma once
+
+#include "MessageSeam.h"
+#include "TabulkaSkore.h"
+
+#include <QColor>
+#include <QList>
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class frmHlavni;
+
+// What the error box would have ended: tests see it as an exception instead.
+struct KonecProgramu
+{
+    int status;
+};
+
+// A Data folder of the test's own: a word list, one appearance "Standard" whose stage k is
+// filled with the colour BarvaStadia(k), a splash picture and a high-score table.
+class Fixture
+{
+public:
+    explicit Fixture(const QStringList &tajenky = {QStringLiteral("SLOVO")});
+    ~Fixture();
+
+    QString Data() const;
+    QString Cesta(const QString &podcesta) const;
+
+    void ZapisTajenky(const QStringList &radky);
+    void ZapisSoubor(const QString &podcesta, const QByteArray &obsah);
+    void Smaz(const QString &podcesta);
+    void VytvorVzhled(const QString &nazev);
+    void ZapisTabulku(const TabulkaSkore &tabulka);
+    TabulkaSkore CtiTabulku() const;
+    static TabulkaSkore TabulkaSBody(std::initializer_list<int> body);
+
+    static QColor BarvaStadia(const QString &vzhled, int stadium);
+
+    // The settings store of this fixture.
+    std::unique_ptr<QSettings> Nastaveni() const;
+
+    // A main window wired to this fixture, not yet loaded.
+    std::unique_ptr<frmHlavni> Okno(QList<float> nahoda = {}) const;
+
+    // Every message box shown so far; the answers given come from Odpovedi (OK or Ano by default).
+    QList<MessageSeam::Zprava> Zpravy;
+    QList<MessageSeam::Odpoved> Odpovedi;
+    QStringList Tituly() const;
+
+private:
+    QTemporaryDir m_slozka;
+};

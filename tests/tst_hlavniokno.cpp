@@ -1,0 +1,578 @@
+#include "Fixture.h"
+#include "PictureBox.h"
+#include "SingleInstance.h"
+#include "frmHlavni.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+using MessageSeam::Odpoved;
+
+namespace {
+
+void Klik(frmHlavni &okno, QChar pismeno)
+{
+    QTest::mouseClick(okno.cmdPismeno[pismeno.unicode() - 'A'], Qt::LeftButton);
+}
+
+void Hadej(frmHlavni &okno, const QString &pismena)
+{
+    for (QChar pismeno : pismena)
+        Klik(okno, pismeno);
+}
+
+void Stiskni(QWidget *cil, int klavesa, Qt::KeyboardModifiers modifikatory, const QString &text = {})
+{
+    QKeyEvent udalost(QEvent::KeyPress, klavesa, modifikatory, text);
+    QApplication::sendEvent(cil, &udalost);
+}
+
+void Pust(QWidget *cil, int klavesa, Qt::KeyboardModifiers modifikatory, bool opakovani = false)
+{
+    QKeyEvent udalost(QEvent::KeyRelease, klavesa, modifikatory, QString(), opakovani);
+    QApplication::sendEvent(cil, &udalost);
+}
+
+// Types a character as a key press that produces it.
+void Napis(frmHlavni &okno, const QString &znak, Qt::KeyboardModifiers modifikatory = Qt::NoModifier)
+{
+    Stiskni(okno.picProstor, Qt::Key_unknown, modifikatory, znak);
+    Pust(okno.picProstor, Qt::Key_unknown, modifikatory);
+}
+
+QList<int> CerveneIndexy(const frmHlavni &okno)
+{
+    QList<int> cervene;
+    for (int i = 0; i < frmHlavni::PocetPismen; ++i) {
+        if (okno.JeCervene(i))
+            cervene << i;
+    }
+    return cervene;
+}
+
+QList<int> SkryteIndexy(const frmHlavni &okno)
+{
+    QList<int> skryte;
+    for (int i = 0; i < frmHlavni::PocetPismen; ++i) {
+        if (okno.cmdPismeno[i]->isHidden())
+            skryte << i;
+    }
+    return skryte;
+}
+
+} // namespace
+
+class TestHlavniOkno : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void rozvrzeni();
+    void poradiTabulatoru();
+    void slovoBezChyby();
+    void slovoSChybou();
+    void pismenoDvakratUvnitr();
+    void pismenoJenNaKonciJeChyba();
+    void mezeryVeFrazi();
+    void desataChybaAno();
+    void desataChybaNe();
+    void vycerpaniJednohoSlova();
+    void vycerpaniDvouSlov();
+    void skoreNepretece();
+    void klavesnice_data();
+    void klavesnice();
+    void klavesniceSkryteTlacitko();
+    void klavesniceSCtrl();
+    void napoveda();
+    void napovedaPocitanaUvolneni();
+    void fokusSeVraci();
+    void chybiSeznam();
+    void chybnySeznam();
+    void druhaKopie();
+    void nabidky();
+    void ctrlNJeNova();
+    void oProgramu();
+};
+
+void TestHlavniOkno::cleanup()
+{
+    QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().cbegin(),
+                                                                          QApplication::topLevelWidgets().cend(),
+                                                                          [](QWidget *w) { return w->isVisible(); }),
+                 "no window is left open");
+}
+
+void TestHlavniOkno::rozvrzeni()
+{
+    // The window has the designed caption, fixed client size and control positions.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QCOMPARE(okno->windowTitle(), QStringLiteral("Kolovrat 1.1"));
+    QCOMPARE(okno->centralWidget(), okno->picProstor);
+    QCOMPARE(okno->picProstor->size(), QSize(474, 375));
+    QCOMPARE(okno->size(), okno->minimumSize());
+    QCOMPARE(okno->size(), okno->maximumSize());
+    QVERIFY(!okno->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(okno->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+
+    QCOMPARE(okno->picScena[0]->geometry(), QRect(0, 0, 473, 249));
+    QCOMPARE(okno->picScena[1]->geometry(), QRect(0, 249, 473, 122));
+    QCOMPARE(okno->lblCast->geometry(), QRect(408, 8, 49, 25));
+    QCOMPARE(okno->lblTajenka->geometry(), QRect(16, 6, 313, 41));
+    QCOMPARE(okno->lblSkore->geometry(), QRect(328, 6, 129, 25));
+    QCOMPARE(okno->lblSkore->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(okno->lblCast->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QCOMPARE(okno->lblTajenka->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    QCOMPARE(okno->cmdPismeno[0]->geometry(), QRect(16, 48, 24, 24));
+    QCOMPARE(okno->cmdPismeno[17]->geometry(), QRect(424, 48, 24, 24));
+    QCOMPARE(okno->cmdPismeno[18]->geometry(), QRect(16, 72, 24, 24));
+    QCOMPARE(okno->cmdPismeno[25]->geometry(), QRect(184, 72, 24, 24));
+    QString popisky;
+    for (QPushButton *tlacitko : okno->cmdPismeno)
+        popisky += tlacitko->text();
+    QCOMPARE(popisky, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    QVERIFY(okno->cmdPismeno[0]->font().bold());
+    QCOMPARE(okno->cmdPismeno[0]->font().pointSizeF(), 9.75);
+    QCOMPARE(okno->lblTajenka->font().pointSizeF(), 12.0);
+
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ _ _ O"));
+    QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 0"));
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
+    QCOMPARE(fixture.Zpravy.size(), 0);
+    okno->close();
+}
+
+void TestHlavniOkno::poradiTabulatoru()
+{
+    // The keyboard sink comes first in the tab order and holds the focus at start.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QCOMPARE(QApplication::focusWidget(), okno->picProstor);
+    QCOMPARE(okno->picProstor->nextInFocusChain(), okno->cmdPismeno[0]);
+    okno->close();
+}
+
+void TestHlavniOkno::slovoBezChyby()
+{
+    // SLOVO: O +10, L +10, V completes with the bonus of 100: 120 in all.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Klik(*okno, 'O');
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ O _ O"));
+    QCOMPARE(okno->Skore(), qint16(10));
+    QVERIFY(okno->cmdPismeno[14]->isHidden());
+    Hadej(*okno, "LV");
+    QCOMPARE(okno->Skore(), qint16(120));
+    QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 120"));
+    QCOMPARE(fixture.Tituly(), (QStringList{"Slovo dokončeno", "Vyčerpaná zásoba"}));
+    const MessageSeam::Zprava &zprava = fixture.Zpravy.front();
+    QCOMPARE(zprava.text, QStringLiteral("Výborně! Bylo uhodnuto \"SLOVO\".\r\rBONUS!\r\nZa BEZCHYBNÉ vyplnění přičteno 100 "
+                                         "bodů!\r\rPokračujte kliknutím na OK..."));
+    QCOMPARE(zprava.ikona, MessageSeam::Ikona::Informace);
+    QCOMPARE(zprava.tlacitka, MessageSeam::Tlacitka::OK);
+    // The next word starts afresh, the score stays.
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ _ _ O"));
+    QVERIFY(SkryteIndexy(*okno).isEmpty());
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
+    okno->close();
+}
+
+void TestHlavniOkno::slovoSChybou()
+{
+    // SLOVO with a first miss: floored at 0, O and L make 20, V adds 50: 70.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Klik(*okno, 'A');
+    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(okno->Chyby(), qint16(1));
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("1 / 9"));
+    QCOMPARE(okno->picScena[0]->picture().toImage().pixel(5, 5), Fixture::BarvaStadia("Standard", 1).rgb());
+    Hadej(*okno, "OLV");
+    QCOMPARE(okno->Skore(), qint16(70));
+    QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Výborně! Bylo uhodnuto \"SLOVO\".\r\rZa vyplnění přičteno 50 bodů."
+                                                         "\r\rPokračujte kliknutím na OK..."));
+    QCOMPARE(okno->Chyby(), qint16(0));
+    QCOMPARE(okno->picScena[0]->picture().toImage().pixel(5, 5), Fixture::BarvaStadia("Standard", 0).rgb());
+    okno->close();
+}
+
+void TestHlavniOkno::pismenoDvakratUvnitr()
+{
+    // A letter twice inside the word gives +20 at once and uncovers both places.
+    Fixture fixture({"KAKADU"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Klik(*okno, 'A');
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ A _ U"));
+    QCOMPARE(okno->Skore(), qint16(20));
+    okno->close();
+}
+
+void TestHlavniOkno::pismenoJenNaKonciJeChyba()
+{
+    // A letter only at the ends is a miss: -20 and the next stage.
+    Fixture fixture({"KABÁT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Klik(*okno, 'A');
+    QCOMPARE(okno->Skore(), qint16(20));
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ Á T"));
+    Klik(*okno, 'T');
+    QCOMPARE(okno->Chyby(), qint16(1));
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("1 / 9"));
+    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ Á T"));
+    okno->close();
+}
+
+void TestHlavniOkno::mezeryVeFrazi()
+{
+    // Spaces inside a phrase are never guessed and count as uncovered.
+    Fixture fixture({"ŽLUTÝ PES"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("Ž _ _ _ _   _ _ S"));
+    Hadej(*okno, "LUTYP");
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("Ž L U T Ý   P _ S"));
+    Klik(*okno, 'E');
+    QCOMPARE(fixture.Zpravy.front().text.left(34), QStringLiteral("Výborně! Bylo uhodnuto \"ŽLUTÝ PES\""));
+    QCOMPARE(okno->Skore(), qint16(50 + 100));
+    okno->close();
+}
+
+void TestHlavniOkno::desataChybaAno()
+{
+    // Nine misses leave 9 / 9; the tenth asks "Konec hry" and Yes starts a new game at 0.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Hadej(*okno, "OL");
+    Hadej(*okno, "ABCDEFGHI");
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("9 / 9"));
+    QCOMPARE(okno->Skore(), qint16(0));
+    QVERIFY(fixture.Zpravy.isEmpty());
+    fixture.Odpovedi = {Odpoved::Ano};
+    Klik(*okno, 'J');
+    QCOMPARE(fixture.Tituly(), QStringList{"Konec hry"});
+    QCOMPARE(fixture.Zpravy.front().text,
+             QStringLiteral("KONEC HRY - nebylo uhodnuto \"SLOVO\".\r\rChcete hrát novou hru?"));
+    QCOMPARE(fixture.Zpravy.front().tlacitka, MessageSeam::Tlacitka::AnoNe);
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
+    QCOMPARE(okno->Chyby(), qint16(0));
+    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ _ _ O"));
+    QVERIFY(SkryteIndexy(*okno).isEmpty());
+    QVERIFY(okno->isVisible());
+    okno->close();
+}
+
+void TestHlavniOkno::desataChybaNe()
+{
+    // No closes the window: the settings are written and the program ends.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    fixture.Odpovedi = {Odpoved::Ne};
+    Hadej(*okno, "ABCDEFGHIJ");
+    QCOMPARE(fixture.Tituly(), QStringList{"Konec hry"});
+    QVERIFY(!okno->isVisible());
+    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Standard"));
+    // Nothing after the game-over question ran: the counter stayed at the lost word's 9 / 9.
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("9 / 9"));
+}
+
+void TestHlavniOkno::vycerpaniJednohoSlova()
+{
+    // One word: each further draw shows the exhaustion message and deals it again.
+    Fixture fixture({"PES"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(fixture.Zpravy.isEmpty());
+    Klik(*okno, 'E');
+    QCOMPARE(fixture.Tituly(), (QStringList{"Slovo dokončeno", "Vyčerpaná zásoba"}));
+    const MessageSeam::Zprava &vycerpano = fixture.Zpravy.at(1);
+    QCOMPARE(vycerpano.text, QStringLiteral("Zásoba tajenek byla vyčerpána a bude znovu náhodně načtena."));
+    QCOMPARE(vycerpano.ikona, MessageSeam::Ikona::Informace);
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("P _ S"));
+    okno->close();
+}
+
+void TestHlavniOkno::vycerpaniDvouSlov()
+{
+    // Two words: both are dealt before the supply runs dry, then the message comes once.
+    Fixture fixture({"PES", "LES"});
+    auto okno = fixture.Okno({0.2f, 0.2f, 0.9f, 0.7f});
+    okno->Zobraz();
+    QCOMPARE(okno->Tajenka(), QStringLiteral("PES"));
+    Klik(*okno, 'E');
+    QCOMPARE(okno->Tajenka(), QStringLiteral("LES"));
+    QCOMPARE(fixture.Tituly(), QStringList{"Slovo dokončeno"});
+    Klik(*okno, 'E');
+    QCOMPARE(fixture.Tituly(), (QStringList{"Slovo dokončeno", "Slovo dokončeno", "Vyčerpaná zásoba"}));
+    QCOMPARE(okno->Tajenka(), QStringLiteral("LES"));
+    okno->close();
+}
+
+void TestHlavniOkno::skoreNepretece()
+{
+    // The score stops at 32767 instead of wrapping to a negative number.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    okno->PrictiBody(32760);
+    Klik(*okno, 'O');
+    QCOMPARE(okno->Skore(), qint16(32767));
+    QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 32767"));
+    fixture.ZapisTabulku(Fixture::TabulkaSBody({40000 % 32768, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    okno->close();
+}
+
+void TestHlavniOkno::klavesnice_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<QString>("znak");
+    QTest::addColumn<QString>("zobrazeni");
+    QTest::newRow("a") << "KAPR" << "a" << "K A _ R";
+    QTest::newRow("A") << "KAPR" << "A" << "K A _ R";
+    QTest::newRow("á guesses A") << "KAPR" << "á" << "K A _ R";
+    QTest::newRow("Á guesses A and shows Á") << "KÁPR" << "Á" << "K Á _ R";
+    QTest::newRow("ů guesses U") << "DŮM PÚ" << "ů" << "D Ů _   _ Ú";
+    QTest::newRow("ě guesses E") << "PEŠEK" << "ě" << "P E _ E K";
+    QTest::newRow("digit does nothing") << "KAPR" << "5" << "K _ _ R";
+    QTest::newRow("space does nothing") << "KAPR" << " " << "K _ _ R";
+    QTest::newRow("ä does nothing") << "KAPR" << "ä" << "K _ _ R";
+}
+
+void TestHlavniOkno::klavesnice()
+{
+    // Typed letters, plain or accented, in either case, guess their base letter.
+    QFETCH(QString, tajenka);
+    QFETCH(QString, znak);
+    QFETCH(QString, zobrazeni);
+    Fixture fixture({tajenka});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Napis(*okno, znak);
+    QCOMPARE(okno->lblTajenka->text(), zobrazeni);
+    QCOMPARE(okno->Chyby(), qint16(0));
+    okno->close();
+}
+
+void TestHlavniOkno::klavesniceSkryteTlacitko()
+{
+    // A letter already guessed does nothing: no second miss and no points.
+    Fixture fixture({"KAPR"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Napis(*okno, "x");
+    QCOMPARE(okno->Chyby(), qint16(1));
+    Napis(*okno, "X");
+    QCOMPARE(okno->Chyby(), qint16(1));
+    Napis(*okno, "a");
+    Napis(*okno, "á");
+    QCOMPARE(okno->Skore(), qint16(10));
+    okno->close();
+}
+
+void TestHlavniOkno::klavesniceSCtrl()
+{
+    // While Ctrl is down, typed characters guess nothing.
+    Fixture fixture({"KAPR"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Stiskni(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
+    Stiskni(okno->picProstor, Qt::Key_A, Qt::ControlModifier, "a");
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K _ _ R"));
+    Pust(okno->picProstor, Qt::Key_Control, Qt::NoModifier);
+    Napis(*okno, "a");
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ R"));
+    okno->close();
+}
+
+void TestHlavniOkno::napoveda()
+{
+    // Ctrl with K, O, L and V held reddens exactly the interior letters, hidden ones too.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Klik(*okno, 'O');
+    Klik(*okno, 'T'); // a miss: T is only at the end
+    QCOMPARE(okno->Chyby(), qint16(1));
+    Stiskni(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
+    for (int klavesa : {Qt::Key_K, Qt::Key_O, Qt::Key_L})
+        Stiskni(okno->picProstor, klavesa, Qt::ControlModifier);
+    QVERIFY(CerveneIndexy(*okno).isEmpty());
+    Stiskni(okno->picProstor, Qt::Key_V, Qt::ControlModifier);
+    // Interior of KOLOVRAT: O L O V R A
+    QCOMPARE(CerveneIndexy(*okno), (QList<int>{0, 11, 14, 17, 21}));
+    QVERIFY(okno->cmdPismeno[14]->isHidden());
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K O _ O _ _ _ T"));
+    QCOMPARE(okno->Chyby(), qint16(1));
+
+    // Auto-repeat releases are not real releases: the hint stays.
+    Pust(okno->picProstor, Qt::Key_V, Qt::ControlModifier, true);
+    Stiskni(okno->picProstor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(CerveneIndexy(*okno).size(), 5);
+
+    Pust(okno->picProstor, Qt::Key_O, Qt::ControlModifier);
+    QVERIFY(CerveneIndexy(*okno).isEmpty());
+    okno->close();
+}
+
+void TestHlavniOkno::napovedaPocitanaUvolneni()
+{
+    // Key 1 released without Ctrl does not count and keeps its flag; keys 2-4 always count.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Stiskni(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
+    for (int klavesa : {Qt::Key_K, Qt::Key_O, Qt::Key_L, Qt::Key_V})
+        Stiskni(okno->picProstor, klavesa, Qt::ControlModifier);
+    QCOMPARE(CerveneIndexy(*okno).size(), 5);
+    Pust(okno->picProstor, Qt::Key_Control, Qt::NoModifier);
+    Pust(okno->picProstor, Qt::Key_K, Qt::NoModifier);
+    QCOMPARE(CerveneIndexy(*okno).size(), 5);
+    Pust(okno->picProstor, Qt::Key_L, Qt::NoModifier);
+    QVERIFY(CerveneIndexy(*okno).isEmpty());
+    Pust(okno->picProstor, Qt::Key_O, Qt::NoModifier);
+    Pust(okno->picProstor, Qt::Key_V, Qt::NoModifier);
+
+    // K's flag is still set: Ctrl with O, L and V alone shows the hint.
+    Stiskni(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
+    for (int klavesa : {Qt::Key_O, Qt::Key_L, Qt::Key_V})
+        Stiskni(okno->picProstor, klavesa, Qt::ControlModifier);
+    QCOMPARE(CerveneIndexy(*okno).size(), 5);
+    okno->close();
+}
+
+void TestHlavniOkno::fokusSeVraci()
+{
+    // Clicked buttons and the two panels hand the focus back to the keyboard sink.
+    Fixture fixture({"KAPR"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    okno->cmdPismeno[1]->setFocus();
+    QCOMPARE(QApplication::focusWidget(), okno->cmdPismeno[1]);
+    QTest::mouseClick(okno->picScena[0], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), okno->picProstor);
+    okno->cmdPismeno[2]->setFocus();
+    okno->picScena[1]->setFocus();
+    QCOMPARE(QApplication::focusWidget(), okno->picProstor);
+    okno->cmdPismeno[2]->setFocus();
+    Klik(*okno, 'A');
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ R"));
+    QCOMPARE(QApplication::focusWidget(), okno->picProstor);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::NoModifier);
+    QCOMPARE(fixture.Tituly().value(0), QStringLiteral("Slovo dokončeno"));
+    okno->close();
+}
+
+void TestHlavniOkno::chybiSeznam()
+{
+    // Without the word list the program ends with its message before the first word.
+    Fixture fixture;
+    fixture.Smaz("Tajenky.txt");
+    auto okno = fixture.Okno();
+    try {
+        okno->Zobraz();
+        QFAIL("the program should have ended");
+    } catch (const KonecProgramu &konec) {
+        QCOMPARE(konec.status, 1);
+    }
+    QCOMPARE(fixture.Zpravy.size(), 1);
+    QCOMPARE(fixture.Zpravy.front().titulek, QStringLiteral("Chyba"));
+    QCOMPARE(fixture.Zpravy.front().ikona, MessageSeam::Ikona::Kriticka);
+    QCOMPARE(fixture.Zpravy.front().text,
+             QStringLiteral("Ve složce \"Data\" nebyl nalezen soubor tajenek (\"Tajenky.txt\")."));
+    QVERIFY(!okno->isVisible());
+    QVERIFY2(!QFile::exists(fixture.Data() + "/../Kolovrat.conf"), "no settings were written");
+}
+
+void TestHlavniOkno::chybnySeznam()
+{
+    // A faulty word reaches the error box with the line and the cause.
+    Fixture fixture({"!komentář", "PES", "a  b"});
+    auto okno = fixture.Okno();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
+    QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Byla nalezena chyba v souboru \"Tajenky.txt\".\r\nřádek 3: \"a  b\""
+                                                         "\r\rPříčina = slovo obsahuje dvojitou mezeru."));
+}
+
+void TestHlavniOkno::druhaKopie()
+{
+    // A second copy ends with its message while the first keeps its lock.
+    Fixture fixture;
+    SingleInstance prvni;
+    QVERIFY(prvni.Zamkni());
+    auto okno = fixture.Okno();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
+    QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Nelze spustit současně více kopií tohoto programu."));
+    QCOMPARE(fixture.Zpravy.front().titulek, QStringLiteral("Chyba"));
+}
+
+void TestHlavniOkno::nabidky()
+{
+    // The menu bar has the designed captions in order.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    QStringList nabidky;
+    for (QAction *nabidka : okno->menuBar()->actions()) {
+        QStringList polozky;
+        for (QAction *polozka : nabidka->menu()->actions())
+            polozky << (polozka->isSeparator() ? QStringLiteral("-") : polozka->text());
+        nabidky << nabidka->text() + ": " + polozky.join(", ");
+    }
+    QCOMPARE(nabidky, (QStringList{"Hra: Nová, Nejlepší skóre, -, Konec", "Nastavení: Vzhled...", "Nápověda: O programu..."}));
+    QCOMPARE(okno->mnuNova->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+}
+
+void TestHlavniOkno::ctrlNJeNova()
+{
+    // Ctrl+N abandons the game and starts a new one at score 0.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    Hadej(*okno, "OZ");
+    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(okno->Chyby(), qint16(1));
+    QTest::keyClick(okno.get(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(okno->Chyby(), qint16(0));
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K _ _ _ _ _ _ T"));
+    QVERIFY(fixture.Zpravy.isEmpty());
+    okno->close();
+}
+
+void TestHlavniOkno::oProgramu()
+{
+    // The About box names the full version and points to Readme.txt.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    okno->mnuOProgramu->trigger();
+    QCOMPARE(fixture.Zpravy.size(), 1);
+    const MessageSeam::Zprava &zprava = fixture.Zpravy.front();
+    QCOMPARE(zprava.titulek, QStringLiteral("O programu"));
+    QCOMPARE(zprava.ikona, MessageSeam::Ikona::Informace);
+    const QStringList casti = zprava.text.split(QStringLiteral("\r\r"));
+    QCOMPARE(casti.size(), 3);
+    QCOMPARE(casti.at(0), QStringLiteral("Kolovrat 1.1.0"));
+    QCOMPARE(casti.at(1).count(QStringLiteral("\r\n")), 1);
+    QCOMPARE(casti.at(2), QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt"));
+    QCOMPARE(MessageSeam::TextNaObrazovce(zprava.text).count(QLatin1Char('\n')), 5);
+    okno->close();
+}
+
+QTEST_MAIN(TestHlavniOkno)
+#include "tst_hlavniokno.moc"

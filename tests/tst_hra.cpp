@@ -1,0 +1,283 @@
+#include "Abeceda.h"
+#include "Body.h"
+#include "Klavesnice.h"
+#include "Tah.h"
+#include "ZasobaTajenek.h"
+
+#include <QTest>
+
+class TestHra : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void odstranDiakritiku_data();
+    void odstranDiakritiku();
+    void velkaPismenaNemeniDelku();
+    void maskovanaTajenka_data();
+    void maskovanaTajenka();
+    void tah_data();
+    void tah();
+    void body();
+    void kandidatniIndex_data();
+    void kandidatniIndex();
+    void zasobaBezOpakovani();
+    void zasobaJednohoSlova();
+    void znakyKlavesnice_data();
+    void znakyKlavesnice();
+    void vsechnaCeskaPismenaMajiTlacitko();
+    void pismenaUvnitr_data();
+    void pismenaUvnitr();
+    void napoveda();
+};
+
+void TestHra::odstranDiakritiku_data()
+{
+    QTest::addColumn<QString>("vstup");
+    QTest::addColumn<QString>("vystup");
+    QTest::newRow("čeština") << "čeština" << "CESTINA";
+    QTest::newRow("ŘEŘICHA") << "ŘEŘICHA" << "RERICHA";
+    QTest::newRow("ů and Ú") << "ůÚ" << "UU";
+    QTest::newRow("ě é E") << "ěéE" << "EEE";
+    QTest::newRow("all accented") << "áčďéěíňóřšťúůýž" << "ACDEEINORSTUUYZ";
+    QTest::newRow("space stays") << "a b" << "A B";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ö only upper-cased") << "ö" << "Ö";
+    QTest::newRow("digits and punctuation") << "x1-!" << "X1-!";
+}
+
+void TestHra::odstranDiakritiku()
+{
+    // Folding maps each Czech letter to its base letter, keeping length and positions.
+    QFETCH(QString, vstup);
+    QFETCH(QString, vystup);
+    QCOMPARE(mdlHlavni::OdstranDiakritiku(vstup), vystup);
+}
+
+void TestHra::velkaPismenaNemeniDelku()
+{
+    // The simple mapping: ß stays one character, where a full mapping would give SS.
+    QCOMPARE(mdlHlavni::VelkaPismena(QStringLiteral("ßkočka")), QStringLiteral("ßKOČKA"));
+}
+
+void TestHra::maskovanaTajenka_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<QString>("zobrazeni");
+    QTest::newRow("SLOVO") << "SLOVO" << "S _ _ _ O";
+    QTest::newRow("three letters") << "PES" << "P _ S";
+    QTest::newRow("phrase space shows as three spaces") << "AB CD" << "A _   _ D";
+    QTest::newRow("end letter inside stays masked") << "ANANAS" << "A _ _ _ _ S";
+    QTest::newRow("trailing space is the last character") << "PES " << "P _ _  ";
+}
+
+void TestHra::maskovanaTajenka()
+{
+    // First and last character shown, 2L - 1 characters in all.
+    QFETCH(QString, tajenka);
+    QFETCH(QString, zobrazeni);
+    QCOMPARE(MaskovanaTajenka(tajenka), zobrazeni);
+    QCOMPARE(zobrazeni.size(), 2 * tajenka.size() - 1);
+}
+
+void TestHra::tah_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<QString>("zobrazeni");
+    QTest::addColumn<QChar>("pismeno");
+    QTest::addColumn<QString>("potom");
+    QTest::addColumn<int>("body");
+    QTest::addColumn<bool>("dokonceno");
+    QTest::addColumn<bool>("zasah");
+
+    QTest::newRow("O in SLOVO uncovers only the inner O") << "SLOVO" << "S _ _ _ O" << QChar('O') << "S _ O _ O" << 10 << false << true;
+    QTest::newRow("V completes SLOVO without points") << "SLOVO" << "S L O _ O" << QChar('V') << "S L O V O" << 0 << true << true;
+    QTest::newRow("letter twice inside") << "KAKADU" << "K _ _ _ _ U" << QChar('A') << "K A _ A _ U" << 20 << false << true;
+    QTest::newRow("letter only at the ends is a miss") << "KABÁT" << "K _ _ _ T" << QChar('T') << "K _ _ _ T" << 0 << false << false;
+    QTest::newRow("E uncovers É and Ě with their accents") << "MĚSTÉČKO" << "M _ _ _ _ _ _ O" << QChar('E')
+                                                           << "M Ě _ _ É _ _ O" << 20 << false << true;
+    QTest::newRow("phrase spaces count as uncovered") << "AB CD" << "A _   _ D" << QChar('B') << "A B   _ D" << 10 << false << true;
+    QTest::newRow("completing with two occurrences: first earns, second completes")
+        << "XAAX" << "X _ _ X" << QChar('A') << "X A A X" << 10 << true << true;
+}
+
+void TestHra::tah()
+{
+    // Each uncovered interior occurrence earns 10, except the one that completes the word.
+    QFETCH(QString, tajenka);
+    QFETCH(QString, zobrazeni);
+    QFETCH(QChar, pismeno);
+    QFETCH(QString, potom);
+    QFETCH(int, body);
+    QFETCH(bool, dokonceno);
+    QFETCH(bool, zasah);
+    const VysledekTahu vysledek = VyhodnotTah(tajenka, zobrazeni, pismeno);
+    QCOMPARE(vysledek.zobrazeni, potom);
+    QCOMPARE(int(vysledek.body), body);
+    QCOMPARE(vysledek.dokonceno, dokonceno);
+    QCOMPARE(vysledek.zasah(), zasah);
+}
+
+void TestHra::body()
+{
+    // Misses floor at 0; additions stop at the largest 16-bit score instead of wrapping.
+    QCOMPARE(Body::Odecti(10, 20), qint16(0));
+    QCOMPARE(Body::Odecti(20, 20), qint16(0));
+    QCOMPARE(Body::Odecti(70, 20), qint16(50));
+    QCOMPARE(Body::Pricti(120, 100), qint16(220));
+    QCOMPARE(Body::Pricti(32700, 100), qint16(32767));
+    QCOMPARE(Body::Pricti(32767, 10), qint16(32767));
+}
+
+void TestHra::kandidatniIndex_data()
+{
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("posledni");
+    QTest::addColumn<int>("index");
+    QTest::newRow("two words, below half") << 0.49f << 1 << 0;
+    QTest::newRow("two words, exactly half goes to even 0") << 0.5f << 1 << 0;
+    QTest::newRow("two words, above half") << 0.51f << 1 << 1;
+    QTest::newRow("four words, 1.5 goes to even 2") << 0.5f << 3 << 2;
+    QTest::newRow("six words, 2.5 goes to even 2") << 0.5f << 5 << 2;
+    QTest::newRow("one word") << 0.99f << 0 << 0;
+    QTest::newRow("largest r stays in range") << 0.99999994f << 9 << 9;
+}
+
+void TestHra::kandidatniIndex()
+{
+    // The candidate is PosledniIndex * r rounded to nearest, ties to even.
+    QFETCH(float, r);
+    QFETCH(int, posledni);
+    QFETCH(int, index);
+    QCOMPARE(ZasobaTajenek::KandidatniIndex(r, qint16(posledni)), index);
+}
+
+void TestHra::zasobaBezOpakovani()
+{
+    // No word comes twice until all have been drawn; then the supply renews exactly once.
+    ZasobaTajenek zasoba;
+    zasoba.NastavTajenky({"JEDNA", "DVA", "TRI"});
+    QList<float> cisla{0.0f, 0.0f, 0.5f, 0.0f, 0.99f, 0.99f, 0.99f};
+    int vycerpano = 0;
+    const auto nahoda = [&] { return cisla.takeFirst(); };
+    QList<int> tazene;
+    for (int i = 0; i < 3; ++i)
+        tazene << zasoba.DalsiIndex(nahoda, [&] { ++vycerpano; });
+    QCOMPARE(tazene, (QList<int>{0, 1, 2}));
+    QCOMPARE(vycerpano, 0);
+    QCOMPARE(zasoba.DalsiIndex(nahoda, [&] { ++vycerpano; }), 2);
+    QCOMPARE(vycerpano, 1);
+    QVERIFY(cisla.isEmpty());
+}
+
+void TestHra::zasobaJednohoSlova()
+{
+    // One word: every further draw renews the supply and deals the same word.
+    ZasobaTajenek zasoba;
+    zasoba.NastavTajenky({"PES"});
+    int vycerpano = 0;
+    const auto nahoda = [] { return 0.7f; };
+    QCOMPARE(zasoba.DalsiIndex(nahoda, [&] { ++vycerpano; }), 0);
+    QCOMPARE(vycerpano, 0);
+    QCOMPARE(zasoba.DalsiIndex(nahoda, [&] { ++vycerpano; }), 0);
+    QCOMPARE(vycerpano, 1);
+    zasoba.ObnovZasobu();
+    QVERIFY(!zasoba.JePouzito(0));
+}
+
+void TestHra::znakyKlavesnice_data()
+{
+    QTest::addColumn<QChar>("znak");
+    QTest::addColumn<int>("index");
+    QTest::newRow("a") << QChar('a') << 0;
+    QTest::newRow("A") << QChar('A') << 0;
+    QTest::newRow("á") << QChar(u'á') << 0;
+    QTest::newRow("Á") << QChar(u'Á') << 0;
+    QTest::newRow("ů") << QChar(u'ů') << 20;
+    QTest::newRow("Ú") << QChar(u'Ú') << 20;
+    QTest::newRow("ě") << QChar(u'ě') << 4;
+    QTest::newRow("ž") << QChar(u'ž') << 25;
+    QTest::newRow("ť") << QChar(u'ť') << 19;
+    QTest::newRow("digit") << QChar('5') << -1;
+    QTest::newRow("space") << QChar(' ') << -1;
+    QTest::newRow("comma") << QChar(',') << -1;
+    QTest::newRow("ä") << QChar(u'ä') << -1;
+    QTest::newRow("ö") << QChar(u'ö') << -1;
+    QTest::newRow("ô") << QChar(u'ô') << -1;
+    QTest::newRow("long s folds upper to S but is no Czech letter") << QChar(u'ſ') << -1;
+    QTest::newRow("control character") << QChar(0x0b) << -1;
+}
+
+void TestHra::znakyKlavesnice()
+{
+    // The 82 Czech letters in both cases guess their base letter; nothing else guesses.
+    QFETCH(QChar, znak);
+    QFETCH(int, index);
+    QCOMPARE(Klavesnice::IndexTlacitka(znak), index);
+}
+
+void TestHra::vsechnaCeskaPismenaMajiTlacitko()
+{
+    // Exactly 82 characters map to buttons, each to the button of its folded letter.
+    int pocet = 0;
+    for (char16_t kod = 0; kod < 0x3000; ++kod) {
+        const int index = Klavesnice::IndexTlacitka(QChar(kod));
+        if (index < 0)
+            continue;
+        ++pocet;
+        QCOMPARE(QChar('A' + index), mdlHlavni::OdstranDiakritiku(QString(QChar(kod))).front());
+    }
+    QCOMPARE(pocet, 82);
+}
+
+void TestHra::pismenaUvnitr_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<QList<int>>("indexy");
+    QTest::newRow("SLOVO: L, O, V") << "SLOVO" << QList<int>{11, 14, 21};
+    QTest::newRow("ends only are not marked") << "KABÁT" << QList<int>{0, 1};
+    QTest::newRow("accents fold") << "ŽĎÁR" << QList<int>{0, 3};
+}
+
+void TestHra::pismenaUvnitr()
+{
+    // The hint marks the letters between the first and the last character.
+    QFETCH(QString, tajenka);
+    QFETCH(QList<int>, indexy);
+    QCOMPARE(Klavesnice::PismenaUvnitr(tajenka), indexy);
+}
+
+void TestHra::napoveda()
+{
+    // Hint flags: set with Ctrl only; key 1 released counts only with Ctrl, keys 2-4 always.
+    Klavesnice k;
+    QVERIFY(!k.KlavesaDolu(Qt::Key_K, false)); // without Ctrl nothing is set
+    QVERIFY(!k.JeStisknuta(0));
+    QVERIFY(!k.KlavesaDolu(Qt::Key_Control, true));
+    QVERIFY(!k.ZnakyPovoleny());
+    QVERIFY(!k.KlavesaDolu(Qt::Key_K, true));
+    QVERIFY(!k.KlavesaDolu(Qt::Key_O, true));
+    QVERIFY(!k.KlavesaDolu(Qt::Key_L, true));
+    QVERIFY(k.KlavesaDolu(Qt::Key_V, true));
+    QVERIFY2(k.KlavesaDolu(Qt::Key_V, true), "auto-repeat renews the hint");
+    QVERIFY2(k.KlavesaDolu(Qt::Key_A, true), "any key-down in that state renews it");
+
+    QVERIFY(!k.KlavesaNahoru(Qt::Key_Control, false));
+    QVERIFY(k.ZnakyPovoleny());
+    QVERIFY2(!k.KlavesaNahoru(Qt::Key_K, false), "key 1 without Ctrl does not count");
+    QVERIFY(k.JeStisknuta(0));
+    QVERIFY2(k.KlavesaNahoru(Qt::Key_O, false), "key 2 counts without Ctrl");
+    QVERIFY(!k.JeStisknuta(1));
+    QVERIFY(k.KlavesaNahoru(Qt::Key_L, false));
+    QVERIFY(k.KlavesaNahoru(Qt::Key_V, false));
+
+    // Key 1's flag is still set, so Ctrl with keys 2 to 4 alone shows the hint.
+    QVERIFY(!k.KlavesaDolu(Qt::Key_O, true));
+    QVERIFY(!k.KlavesaDolu(Qt::Key_L, true));
+    QVERIFY(k.KlavesaDolu(Qt::Key_V, true));
+    QVERIFY(k.KlavesaNahoru(Qt::Key_K, true));
+    QVERIFY(!k.JeStisknuta(0));
+}
+
+QTEST_GUILESS_MAIN(TestHra)
+#include "tst_hra.moc"

@@ -1,0 +1,164 @@
+#include "SeznamTajenek.h"
+#include "Windows1250.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+QByteArray Soubor(const QString &text)
+{
+    return *Windows1250::Zakoduj(text);
+}
+
+QString Hlava()
+{
+    return QStringLiteral("Byla nalezena chyba v souboru \"Tajenky.txt\".");
+}
+} // namespace
+
+class TestSeznamTajenek : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void chyby_data();
+    void chyby();
+    void prijate_data();
+    void prijate();
+    void radkyBezUvodnichMezer();
+    void prilisMnohoRadku();
+    void zpravaChybejicihoSouboru();
+    void dodanySeznamProjde();
+};
+
+void TestSeznamTajenek::chyby_data()
+{
+    QTest::addColumn<QString>("obsah");
+    QTest::addColumn<QString>("zprava");
+
+    const QString cr2 = QStringLiteral("\r\r");
+    QTest::newRow("empty file has no words") << QString() << Hlava() + cr2 + "Příčina = soubor neobsahuje tajenky.";
+    QTest::newRow("only comments, spaces and empty lines")
+        << "! komentář\r\n   \r\n\r\n   !další" << Hlava() + cr2 + "Příčina = soubor neobsahuje tajenky.";
+    QTest::newRow("digit") << "PES\r\nKOČKA1" << Hlava() + "\r\nřádek 2: \"KOČKA1\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("hyphen") << "KOČKA-PES" << Hlava() + "\r\nřádek 1: \"KOČKA-PES\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("leading tab is not stripped")
+        << "\tPES" << Hlava() + "\r\nřádek 1: \"\tPES\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("no-break space") << "PES\u00a0A" << Hlava() + "\r\nřádek 1: \"PES\u00a0A\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("foreign accent ä") << "MÄDCHEN" << Hlava() + "\r\nřádek 1: \"MÄDCHEN\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("LF-only lines make one line")
+        << "PES\nKOČKA\nMYŠ" << Hlava() + "\r\nřádek 1: \"PES\nKOČKA\nMYŠ\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("lone CR stays in the line")
+        << "PES\rKOČKA" << Hlava() + "\r\nřádek 1: \"PES\rKOČKA\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("duplicate in other case, each as written")
+        << "!a\r\n\r\nPES\r\nKOČKA\r\nMYŠ\r\n\r\n!b\r\n!c\r\nLES\r\npes"
+        << Hlava() + "\r\nřádek 3: \"PES\" a řádek 10: \"pes\"" + cr2 + "Příčina = shodná slova.";
+    QTest::newRow("first later duplicate is named")
+        << "OSEL\r\nosel\r\nOsel" << Hlava() + "\r\nřádek 1: \"OSEL\" a řádek 2: \"osel\"" + cr2 + "Příčina = shodná slova.";
+    QTest::newRow("duplicate before length: ab twice")
+        << "PES\r\nab\r\nLES\r\nMŮRA\r\nab" << Hlava() + "\r\nřádek 2: \"ab\" a řádek 5: \"ab\"" + cr2 + "Příčina = shodná slova.";
+    QTest::newRow("duplicate found after leading spaces removed")
+        << "PES\r\n   pes" << Hlava() + "\r\nřádek 1: \"PES\" a řádek 2: \"pes\"" + cr2 + "Příčina = shodná slova.";
+    QTest::newRow("double space before length")
+        << "a  b" << Hlava() + "\r\nřádek 1: \"a  b\"" + cr2 + "Příčina = slovo obsahuje dvojitou mezeru.";
+    QTest::newRow("41 characters") << QString(41, QLatin1Char('A'))
+                                   << Hlava() + "\r\nřádek 1: \"" + QString(41, QLatin1Char('A')) + "\"" + cr2
+                                          + "Příčina = slovo je delší než 40 znaků.";
+    QTest::newRow("trailing spaces count towards 40")
+        << QString(40, QLatin1Char('B')) + " "
+        << Hlava() + "\r\nřádek 1: \"" + QString(40, QLatin1Char('B')) + " \"" + cr2 + "Příčina = slovo je delší než 40 znaků.";
+    QTest::newRow("two letters") << "PES\r\nab" << Hlava() + "\r\nřádek 2: \"ab\"" + cr2 + "Příčina = slovo je kratší než 3 znaky.";
+    QTest::newRow("two letters and a space")
+        << "a b" << Hlava() + "\r\nřádek 1: \"a b\"" + cr2 + "Příčina = slovo je kratší než 3 znaky.";
+    QTest::newRow("fault after four comment lines is line 5")
+        << "!1\r\n!2\r\n!3\r\n!4\r\nPES!" << Hlava() + "\r\nřádek 5: \"PES!\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("characters checked before duplicates on one line")
+        << "PES1\r\nPES1" << Hlava() + "\r\nřádek 1: \"PES1\"" + cr2 + "Příčina = nepovolené znaky.";
+    QTest::newRow("earliest faulty line wins")
+        << "ab\r\nPES1" << Hlava() + "\r\nřádek 1: \"ab\"" + cr2 + "Příčina = slovo je kratší než 3 znaky.";
+    QTest::newRow("quoted line keeps its case, leading spaces removed")
+        << "  Kočka9" << Hlava() + "\r\nřádek 1: \"Kočka9\"" + cr2 + "Příčina = nepovolené znaky.";
+}
+
+void TestSeznamTajenek::chyby()
+{
+    // Every fault ends the load with its exact message naming the earliest faulty line.
+    QFETCH(QString, obsah);
+    QFETCH(QString, zprava);
+    const VysledekSeznamu vysledek = NactiSeznam(Soubor(obsah));
+    const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
+    QVERIFY2(chyba, "the list should have been refused");
+    QCOMPARE(chyba->Zprava(), zprava);
+}
+
+void TestSeznamTajenek::prijate_data()
+{
+    QTest::addColumn<QString>("obsah");
+    QTest::addColumn<QStringList>("tajenky");
+
+    QTest::newRow("leading spaces removed") << "   pes" << QStringList{"pes"};
+    QTest::newRow("comment after spaces") << "   !poznámka\r\nLES" << QStringList{"LES"};
+    QTest::newRow("lower case kept as written") << "Kočka" << QStringList{"Kočka"};
+    QTest::newRow("three letters with spaces") << "a b c" << QStringList{"a b c"};
+    QTest::newRow("exactly 40 characters") << QString(40, QLatin1Char('A')) << QStringList{QString(40, QLatin1Char('A'))};
+    QTest::newRow("accents make words differ") << "ŽELVA\r\nZELVA" << QStringList{"ŽELVA", "ZELVA"};
+    QTest::newRow("trailing space makes words differ") << "PES\r\nPES " << QStringList{"PES", "PES "};
+    QTest::newRow("all Czech letters")
+        << "áčďéěíňóřšťúůýž\r\nÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ x" << QStringList{"áčďéěíňóřšťúůýž", "ÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ x"};
+    QTest::newRow("trailing CR LF adds an empty line") << "PES\r\nLES\r\n" << QStringList{"PES", "LES"};
+}
+
+void TestSeznamTajenek::prijate()
+{
+    // Good lines are kept in file order, as written without their leading spaces.
+    QFETCH(QString, obsah);
+    QFETCH(QStringList, tajenky);
+    const VysledekSeznamu vysledek = NactiSeznam(Soubor(obsah));
+    const auto *seznam = std::get_if<SeznamTajenek>(&vysledek);
+    QVERIFY2(seznam, seznam ? "" : qPrintable(std::get<ChybaSeznamu>(vysledek).Zprava()));
+    QCOMPARE(seznam->Tajenky, tajenky);
+}
+
+void TestSeznamTajenek::radkyBezUvodnichMezer()
+{
+    // Every physical line is kept, leading spaces removed, trailing ones and case kept.
+    const VysledekSeznamu vysledek = NactiSeznam(Soubor("  !kom\r\n\r\n  Pes \r\n"));
+    const auto &seznam = std::get<SeznamTajenek>(vysledek);
+    QCOMPARE(seznam.Radky, (QStringList{"!kom", "", "Pes ", ""}));
+}
+
+void TestSeznamTajenek::prilisMnohoRadku()
+{
+    // A 16-bit line number cannot count past 32767 lines; such a list is refused, not misread.
+    QByteArray obsah;
+    for (int i = 0; i < NejviceRadku; ++i)
+        obsah += "!\r\n";
+    const VysledekSeznamu prilisDlouhy = NactiSeznam(obsah + "PES");
+    const auto *chyba = std::get_if<ChybaSeznamu>(&prilisDlouhy);
+    QVERIFY(chyba);
+    QCOMPARE(chyba->Zprava(), Hlava() + "\r\rPříčina = soubor obsahuje více než 32767 řádků.");
+
+    QVERIFY(std::holds_alternative<SeznamTajenek>(NactiSeznam(obsah.chopped(3) + "PES")));
+}
+
+void TestSeznamTajenek::zpravaChybejicihoSouboru()
+{
+    QCOMPARE(ZpravaChybiSoubor(), QStringLiteral("Ve složce \"Data\" nebyl nalezen soubor tajenek (\"Tajenky.txt\")."));
+}
+
+void TestSeznamTajenek::dodanySeznamProjde()
+{
+    // The shipped list is a real one: over a thousand distinct words, and it passes the checks.
+    QFile soubor(QStringLiteral(KOLOVRAT_DATA_DIR "/Tajenky.txt"));
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    const QByteArray obsah = soubor.readAll();
+    QVERIFY2(obsah.contains("\r\n"), "lines end with CR LF");
+    const VysledekSeznamu vysledek = NactiSeznam(obsah);
+    const auto *seznam = std::get_if<SeznamTajenek>(&vysledek);
+    QVERIFY2(seznam, seznam ? "" : qPrintable(std::get<ChybaSeznamu>(vysledek).Zprava()));
+    QVERIFY2(seznam->Tajenky.size() >= 1000, qPrintable(QString::number(seznam->Tajenky.size())));
+    QVERIFY2(seznam->Radky.front().startsWith(QLatin1Char('!')), "the file opens with a comment header");
+}
+
+QTEST_GUILESS_MAIN(TestSeznamTajenek)
+#include "tst_seznamtajenek.moc"

@@ -1,0 +1,95 @@
+// kolovrat-artgen: paints the splash and the shipped appearances.
+//
+//   kolovrat-artgen <Data folder>
+//
+// Rewrites Main/WaitLogo.dat and Appearances/<name>/... in that folder. The
+// output depends only on this code and the DejaVu Sans font, so running it
+// again gives the same bytes.
+#include "appearances.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+bool writePicture(const QImage &image, const QString &path, const appearances::FileFormat &format)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    QImageWriter writer(&file, format.format);
+    if (format.quality >= 0)
+        writer.setQuality(format.quality);
+    // Plain RGB: no alpha channel for the game to worry about.
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
+        std::fprintf(stderr, "cannot encode %s as %s: %s\n", qPrintable(path), format.format.constData(),
+                     qPrintable(writer.errorString()));
+        return false;
+    }
+    return file.commit();
+}
+
+bool writeColours(const std::array<QColor, appearances::LabelColourCount> &colours, const QString &path)
+{
+    QByteArray text;
+    for (const QColor &c : colours)
+        text += QByteArray::number(c.red()) + ',' + QByteArray::number(c.green()) + ','
+                + QByteArray::number(c.blue()) + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+bool writeAppearance(const appearances::Appearance &look, const QDir &root)
+{
+    const QString folder = root.filePath(QStringLiteral("Appearances/") + look.name());
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+        return false;
+    }
+    const QDir dir(folder);
+    bool ok = true;
+    for (int k = 0; k < appearances::StageCount; ++k)
+        ok &= writePicture(look.stage(k), dir.filePath(QStringLiteral("Part%1.dat").arg(k)), look.stageFormat(k));
+    ok &= writePicture(look.downPart(), dir.filePath(QStringLiteral("DownPart.dat")), look.downPartFormat());
+    ok &= writePicture(look.scoreBackground(), dir.filePath(QStringLiteral("ScoreBackground.dat")),
+                       look.scoreBackgroundFormat());
+    ok &= writeColours(look.labelColours(), dir.filePath(QStringLiteral("Colors.dat")));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Text needs a GUI application, but never a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: kolovrat-artgen <Data folder>\n");
+        return 2;
+    }
+    const QDir root(args.at(1));
+    if (!QDir().mkpath(root.filePath(QStringLiteral("Main")))) {
+        std::fprintf(stderr, "cannot create %s\n", qPrintable(root.filePath(QStringLiteral("Main"))));
+        return 1;
+    }
+
+    bool ok = writePicture(paintWaitLogo(), root.filePath(QStringLiteral("Main/WaitLogo.dat")), {"png"});
+    for (const auto &look : appearances::all())
+        ok &= writeAppearance(*look, root);
+    return ok ? 0 : 1;
+}
