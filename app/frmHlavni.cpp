@@ -78,6 +78,8 @@ frmHlavni::frmHlavni(QWidget *parent)
     setWindowTitle(QStringLiteral("Záhlaví"));
     VytvorOvladaci();
     VytvorNabidky();
+    // Settle the fixed size now: the load step centres the window before it is shown.
+    layout()->activate();
 }
 
 frmHlavni::~frmHlavni() = default;

@@ -1,11 +1,14 @@
 // kolovrat-artgen: paints the splash and the shipped appearances.
 //
 //   kolovrat-artgen <Data folder>
+//   kolovrat-artgen --icons <folder>
 //
-// Rewrites Main/WaitLogo.dat and Appearances/<name>/... in that folder. The
-// output depends only on this code and the DejaVu Sans font, so running it
-// again gives the same bytes.
+// The first form rewrites Main/WaitLogo.dat and Appearances/<name>/... in the
+// Data folder; the second writes the application icon into
+// <folder>/hicolor/<size>x<size>/apps/. The output depends only on this code
+// and the DejaVu Sans font, so running it again gives the same bytes.
 #include "appearances.h"
+#include "icon.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -69,6 +72,36 @@ bool writeAppearance(const appearances::Appearance &look, const QDir &root)
     return ok;
 }
 
+// The icon keeps its alpha channel: desktops draw it on any background.
+bool writeIcon(const QImage &image, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image.convertToFormat(QImage::Format_ARGB32))) {
+        std::fprintf(stderr, "cannot encode %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
+        return false;
+    }
+    return file.commit();
+}
+
+bool writeIcons(const QDir &root)
+{
+    bool ok = true;
+    for (int size : icon::Sizes) {
+        const QString folder = root.filePath(QStringLiteral("hicolor/%1x%1/apps").arg(size));
+        if (!QDir().mkpath(folder)) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
+            return false;
+        }
+        ok &= writeIcon(icon::paint(size), QDir(folder).filePath(icon::Name + QStringLiteral(".png")));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -78,8 +111,11 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: kolovrat-artgen <Data folder>\n");
+    if (args.size() == 3 && args.at(1) == QLatin1String("--icons"))
+        return writeIcons(QDir(args.at(2))) ? 0 : 1;
+    if (args.size() != 2 || args.at(1).startsWith(QLatin1Char('-'))) {
+        std::fprintf(stderr, "usage: kolovrat-artgen <Data folder>\n"
+                             "       kolovrat-artgen --icons <folder>\n");
         return 2;
     }
     const QDir root(args.at(1));

@@ -1,5 +1,6 @@
 # Runs the generator twice into fresh folders and fails unless both runs
-# produce the same set of files with identical bytes.
+# produce the same set of files with identical bytes. OPTIONS, if given, go
+# before the output folder (e.g. --icons).
 if(NOT GENERATOR OR NOT WORK_DIR)
     message(FATAL_ERROR "GENERATOR and WORK_DIR must be given")
 endif()
@@ -7,7 +8,7 @@ endif()
 file(REMOVE_RECURSE "${WORK_DIR}")
 foreach(run first second)
     file(MAKE_DIRECTORY "${WORK_DIR}/${run}")
-    execute_process(COMMAND "${GENERATOR}" "${WORK_DIR}/${run}"
+    execute_process(COMMAND "${GENERATOR}" ${OPTIONS} "${WORK_DIR}/${run}"
                     RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
         message(FATAL_ERROR "generator run '${run}' failed: ${result}")
