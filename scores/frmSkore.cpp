@@ -218,9 +218,13 @@ void frmSkore::Zapis()
         return;
     // The new table replaces the old one only once it is complete on disk, so a crash or a
     // full disk never leaves a torn file. A failed write is not reported.
+    // Unbuffered, so that a short write (a full disk) is seen here and not lost in a flush.
     QSaveFile soubor(CestaSouboru());
-    if (!soubor.open(QIODevice::WriteOnly))
+    if (!soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
-    soubor.write(*obsah);
+    if (soubor.write(*obsah) != obsah->size()) {
+        soubor.cancelWriting();
+        return;
+    }
     soubor.commit();
 }

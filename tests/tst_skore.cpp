@@ -1,0 +1,334 @@
+#include "Fixture.h"
+#include "PictureBox.h"
+#include "Vzhled.h"
+#include "frmHlavni.h"
+#include "frmSkore.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+// Runs `akce` on the high-score dialog once it is open and modal.
+void SDialogem(std::function<void(frmSkore::Okno *)> akce)
+{
+    QTimer::singleShot(0, [akce] {
+        QTRY_VERIFY(qobject_cast<frmSkore::Okno *>(QApplication::activeModalWidget()));
+        QPointer<frmSkore::Okno> okno = qobject_cast<frmSkore::Okno *>(QApplication::activeModalWidget());
+        // A failed check returns early: the dialog is closed all the same, so the test ends.
+        const auto zavri = qScopeGuard([okno] {
+            if (okno && okno->isVisible())
+                okno->close();
+        });
+        akce(okno);
+    });
+}
+
+// Types text as key presses, accented letters included.
+void Pis(QWidget *cil, const QString &text)
+{
+    for (QChar znak : text) {
+        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(cil, &stisk);
+        QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(znak));
+        QApplication::sendEvent(cil, &pusteni);
+    }
+}
+
+QByteArray Obsah(const QString &cesta)
+{
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+// The dialog on the fixture's appearance "Standard".
+frmSkore Dialog()
+{
+    const QString vzhled = QStringLiteral("Standard");
+    return frmSkore([] { return QPixmap(); }, [vzhled](int radek) { return mdlHlavni::NactiBarvu(vzhled, radek); });
+}
+
+} // namespace
+
+class TestSkore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void rozvrzeni();
+    void jmenoNaPrvnimMiste();
+    void rovneSkoreNeniNabidnuto();
+    void jenZobrazeni();
+    void zavreniBezPsani();
+    void dveNabidkyVJednomBehu();
+    void jmenoOdmitaNeulozitelne();
+    void chybyCteni_data();
+    void chybyCteni();
+    void spatneBarvyPredHlavickou();
+    void prerusenyZapisNechaStarouTabulku();
+    void zavreniOknaNabidneSkore();
+};
+
+void TestSkore::cleanup()
+{
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestSkore::rozvrzeni()
+{
+    // The dialog has its caption, size, columns and tab order; Enter closes it.
+    Fixture fixture;
+    frmSkore skore = Dialog();
+    bool videno = false;
+    SDialogem([&](frmSkore::Okno *okno) {
+        videno = true;
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Nejlepší skóre"));
+        QCOMPARE(okno->size(), QSize(454, 295));
+        QCOMPARE(okno->cmdZavrit->text(), QStringLiteral("Zavřít"));
+        QCOMPARE(okno->cmdZavrit->geometry(), QRect(352, 256, 89, 22));
+        QVERIFY(okno->cmdZavrit->isDefault());
+        QCOMPARE(okno->lblJmeno->geometry(), QRect(48, 32, 297, 201));
+        QCOMPARE(okno->lblPoradi->text(), QStringLiteral("1.\n2.\n3.\n4.\n5.\n6.\n7.\n8.\n9.\n10."));
+        QVERIFY(okno->txtJmeno->isHidden());
+        QCOMPARE(okno->lblPoradi->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(okno->lblJmeno->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+        QCOMPARE(okno->lblSkore->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QCOMPARE(okno->txtJmeno->nextInFocusChain(), okno->cmdZavrit);
+        QTest::keyClick(okno, Qt::Key_Return);
+    });
+    skore.Zobraz(false, 0);
+    QVERIFY(videno);
+}
+
+void TestSkore::jmenoNaPrvnimMiste()
+{
+    // A score above the first enters at rank 1, the name box over row 1 with its text selected.
+    Fixture fixture;
+    frmSkore skore = Dialog();
+    SDialogem([](frmSkore::Okno *okno) {
+        QVERIFY(okno->txtJmeno->isVisible());
+        QCOMPARE(okno->txtJmeno->y(), 32);
+        QCOMPARE(okno->txtJmeno->text(), QStringLiteral("<jméno>"));
+        QCOMPARE(okno->txtJmeno->selectedText(), QStringLiteral("<jméno>"));
+        QCOMPARE(okno->focusWidget(), okno->txtJmeno);
+        QVERIFY(okno->lblJmeno->text().startsWith(QStringLiteral("<jméno>\nHráč 1\n")));
+        QVERIFY(okno->lblSkore->text().startsWith(QStringLiteral("500\n100\n")));
+        Pis(okno->txtJmeno, QStringLiteral("Žofie"));
+        QTest::keyClick(okno->txtJmeno, Qt::Key_Return);
+    });
+    skore.Zobraz(true, 500);
+    const TabulkaSkore tabulka = fixture.CtiTabulku();
+    QCOMPARE(tabulka.Jmena[0], QStringLiteral("Žofie"));
+    QCOMPARE(int(tabulka.Body[0]), 500);
+    QCOMPARE(tabulka.Jmena[1], QStringLiteral("Hráč 1"));
+    QCOMPARE(int(tabulka.Body[9]), 20);
+    QVERIFY(skore.Zmeneno());
+}
+
+void TestSkore::rovneSkoreNeniNabidnuto()
+{
+    // A score equal to the tenth does not enter: nothing is shown and nothing written.
+    Fixture fixture;
+    const QByteArray pred = Obsah(fixture.Cesta("Main/HighScore.dat"));
+    frmSkore skore = Dialog();
+    skore.Zobraz(true, 10);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
+    QVERIFY(!skore.Zmeneno());
+}
+
+void TestSkore::jenZobrazeni()
+{
+    // Showing the table never adds an entry, whatever the score, and writes nothing.
+    Fixture fixture;
+    const QByteArray pred = Obsah(fixture.Cesta("Main/HighScore.dat"));
+    frmSkore skore = Dialog();
+    SDialogem([](frmSkore::Okno *okno) {
+        QVERIFY(okno->txtJmeno->isHidden());
+        QCOMPARE(okno->focusWidget(), okno->cmdZavrit);
+        okno->close();
+    });
+    skore.Zobraz(false, 30000);
+    QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
+}
+
+void TestSkore::zavreniBezPsani()
+{
+    // A player who does not type keeps "<jméno>"; one who deletes it stores an empty name.
+    Fixture fixture;
+    frmSkore skore = Dialog();
+    SDialogem([](frmSkore::Okno *okno) { okno->close(); });
+    skore.Zobraz(true, 75);
+    QCOMPARE(fixture.CtiTabulku().Jmena[3], QStringLiteral("<jméno>"));
+    QCOMPARE(int(fixture.CtiTabulku().Body[3]), 75);
+
+    SDialogem([](frmSkore::Okno *okno) {
+        QCOMPARE(okno->txtJmeno->y(), qRound((480 + 301.5 * 9) / 15));
+        QTest::keyClick(okno->txtJmeno, Qt::Key_Delete);
+        QTest::keyClick(okno->txtJmeno, Qt::Key_Return);
+    });
+    skore.Zobraz(true, 25);
+    QCOMPARE(fixture.CtiTabulku().Jmena[9], QString());
+    QCOMPARE(int(fixture.CtiTabulku().Body[9]), 25);
+}
+
+void TestSkore::dveNabidkyVJednomBehu()
+{
+    // Each offer reads the file afresh: the first entry is in the table at the second.
+    Fixture fixture;
+    frmSkore skore = Dialog();
+    SDialogem([](frmSkore::Okno *okno) {
+        Pis(okno->txtJmeno, QStringLiteral("První"));
+        okno->close();
+    });
+    skore.Zobraz(true, 95);
+    SDialogem([](frmSkore::Okno *okno) {
+        QCOMPARE(okno->lblJmeno->text().split('\n').mid(0, 3), (QStringList{"Hráč 1", "První", "<jméno>"}));
+        Pis(okno->txtJmeno, QStringLiteral("Druhý"));
+        okno->close();
+    });
+    skore.Zobraz(true, 92);
+    const TabulkaSkore tabulka = fixture.CtiTabulku();
+    QCOMPARE(tabulka.Jmena[1], QStringLiteral("První"));
+    QCOMPARE(tabulka.Jmena[2], QStringLiteral("Druhý"));
+
+    // Once something was placed, later unloads write again: what was read stays.
+    fixture.Smaz("Main/HighScore.dat");
+    fixture.ZapisTabulku(Fixture::TabulkaSBody({7, 6, 5, 4, 3, 2, 1, 0, 0, 0}));
+    SDialogem([](frmSkore::Okno *okno) { okno->close(); });
+    skore.Zobraz(false, 0);
+    QCOMPARE(int(fixture.CtiTabulku().Body[0]), 7);
+}
+
+void TestSkore::jmenoOdmitaNeulozitelne()
+{
+    // The name takes at most 30 characters and no comma, line break or foreign character.
+    Fixture fixture;
+    frmSkore skore = Dialog();
+    SDialogem([](frmSkore::Okno *okno) {
+        QTest::keyClick(okno->txtJmeno, Qt::Key_Delete);
+        Pis(okno->txtJmeno, QStringLiteral("Eva, Petr"));
+        QCOMPARE(okno->txtJmeno->text(), QStringLiteral("Eva Petr"));
+        okno->txtJmeno->clear();
+        okno->txtJmeno->insert(QStringLiteral("Eva\nPetr"));
+        QCOMPARE(okno->txtJmeno->text(), QString());
+        okno->txtJmeno->insert(QStringLiteral("Жанна"));
+        QCOMPARE(okno->txtJmeno->text(), QString());
+        Pis(okno->txtJmeno, QString(40, QLatin1Char('x')));
+        QCOMPARE(okno->txtJmeno->text().size(), 30);
+        okno->close();
+    });
+    skore.Zobraz(true, 200);
+    QCOMPARE(fixture.CtiTabulku().Jmena[0], QString(30, QLatin1Char('x')));
+}
+
+void TestSkore::chybyCteni_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<bool>("chybi");
+    QTest::addColumn<QString>("zprava");
+    QTest::newRow("missing file") << QByteArray() << true
+                                  << "Ve složce \"Main\" nelze načíst soubor \"HighScore.dat\".\r\rZřejmě neexistuje, nebo je poškozen.";
+    QTest::newRow("plain unscrambled file")
+        << QByteArray("[Compatibility=Kolovrat]\r\nA,1\r\n") << false
+        << "Soubor \"HighScore.dat\" neobsahuje hlavičku, určující kompatibilitu.\r\rZřejmě je poškozen.";
+    QTest::newRow("empty file") << QByteArray() << false
+                                << "Soubor \"HighScore.dat\" neobsahuje hlavičku, určující kompatibilitu.\r\rZřejmě je poškozen.";
+    QTest::newRow("too long to unscramble") << QByteArray(40000, 'x') << false
+                                            << "Ve složce \"Main\" nelze načíst soubor \"HighScore.dat\".\r\rZřejmě neexistuje, nebo je poškozen.";
+}
+
+void TestSkore::chybyCteni()
+{
+    // A table that cannot be used ends the program with its message; nothing is shown.
+    QFETCH(QByteArray, obsah);
+    QFETCH(bool, chybi);
+    QFETCH(QString, zprava);
+    Fixture fixture;
+    if (chybi)
+        fixture.Smaz("Main/HighScore.dat");
+    else
+        fixture.ZapisSoubor("Main/HighScore.dat", obsah);
+    frmSkore skore = Dialog();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, skore.Zobraz(false, 0));
+    QCOMPARE(fixture.Zpravy.size(), 1);
+    QCOMPARE(fixture.Zpravy.front().text, zprava);
+    QCOMPARE(fixture.Zpravy.front().titulek, QStringLiteral("Chyba"));
+}
+
+void TestSkore::spatneBarvyPredHlavickou()
+{
+    // A colour file with three good lines passes the main window, then fails here, and is
+    // reported before a bad header.
+    Fixture fixture;
+    fixture.ZapisSoubor("Appearances/Standard/Colors.dat", "1,1,1\r\n2,2,2\r\n3,3,3\r\n");
+    fixture.ZapisSoubor("Main/HighScore.dat", "[Compatibility=Kolovrat]\r\n");
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(fixture.Zpravy.isEmpty());
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->NejlepsiSkore().Zobraz(false, 0));
+    QCOMPARE(fixture.Zpravy.front().text,
+             QStringLiteral("Ve složce \"Standard\" nelze načíst soubor \"Colors.dat\".\r\rZřejmě neexistuje, nebo je poškozen."));
+    okno->hide();
+}
+
+void TestSkore::prerusenyZapisNechaStarouTabulku()
+{
+    // A write that cannot finish (here: the file-size limit, as on a full disk) leaves the
+    // old table whole, and the failure is not reported.
+    Fixture fixture;
+    const QByteArray pred = Obsah(fixture.Cesta("Main/HighScore.dat"));
+    frmSkore skore = Dialog();
+    SDialogem([](frmSkore::Okno *okno) {
+        Pis(okno->txtJmeno, QStringLiteral("Dlouhé jméno pro velký soubor"));
+        okno->close();
+    });
+
+    rlimit puvodni{};
+    getrlimit(RLIMIT_FSIZE, &puvodni);
+    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit omezeni = puvodni;
+    omezeni.rlim_cur = 64; // less than a table
+    setrlimit(RLIMIT_FSIZE, &omezeni);
+    skore.Zobraz(true, 300);
+    setrlimit(RLIMIT_FSIZE, &puvodni);
+    std::signal(SIGXFSZ, puvodniSignal);
+
+    QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
+    QVERIFY(fixture.Zpravy.isEmpty());
+    QCOMPARE(QDir(fixture.Cesta("Main")).entryList(QDir::Files).size(), 2); // no temporary left
+}
+
+void TestSkore::zavreniOknaNabidneSkore()
+{
+    // Closing the main window offers the score: the dialog comes, then the settings are saved.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    okno->PrictiBody(250);
+    bool videno = false;
+    SDialogem([&](frmSkore::Okno *dialog) {
+        videno = true;
+        QVERIFY2(!fixture.Nastaveni()->contains("Nastavení/Vzhled"), "settings come after the dialog");
+        Pis(dialog->txtJmeno, QStringLiteral("Konec"));
+        dialog->close();
+    });
+    okno->close();
+    QVERIFY(videno);
+    QCOMPARE(fixture.CtiTabulku().Jmena[0], QStringLiteral("Konec"));
+    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Standard"));
+}
+
+QTEST_MAIN(TestSkore)
+#include "tst_skore.moc"
