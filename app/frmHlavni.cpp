@@ -175,6 +175,9 @@ void frmHlavni::Zobraz()
 {
     Form_Load();
     show();
+    // The frame is known only once the window is shown: centre again with it.
+    if (m_vycentrovat)
+        Vycentruj();
     picProstor->setFocus();
 }
 
@@ -214,7 +217,7 @@ void frmHlavni::Form_Unload()
 {
     m_frmSkore.Zobraz(true, m_skore);
     UlozNastaveni();
-    QCoreApplication::exit(0);
+    // The program ends as the window goes: it is the last one shown (the splash is hidden).
 }
 
 // ---------------------------------------------------------------- settings and appearance
@@ -223,15 +226,21 @@ void frmHlavni::NactiNastaveni()
 {
     std::unique_ptr<QSettings> nastaveni = m_nastaveni();
     const QString pozice = Nastaveni::CtiText(*nastaveni, Nastaveni::KlicPozice);
-    if (pozice.isEmpty()) {
-        const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
-        const QSize okno = frameGeometry().size();
-        move(obrazovka.x() + (obrazovka.width() - okno.width()) / 2, obrazovka.y() + (obrazovka.height() - okno.height()) / 2);
-    } else if (const std::optional<QPoint> bod = Nastaveni::RozeberPozici(pozice)) {
+    m_vycentrovat = pozice.isEmpty();
+    if (m_vycentrovat)
+        Vycentruj();
+    else if (const std::optional<QPoint> bod = Nastaveni::RozeberPozici(pozice)) {
         move(*bod);
     }
     Vzhled = Nastaveni::CtiVzhled(*nastaveni);
     NactiVzhled();
+}
+
+void frmHlavni::Vycentruj()
+{
+    const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
+    const QSize okno = frameGeometry().size();
+    move(obrazovka.x() + (obrazovka.width() - okno.width()) / 2, obrazovka.y() + (obrazovka.height() - okno.height()) / 2);
 }
 
 void frmHlavni::UlozNastaveni()

@@ -85,6 +85,7 @@ private:
     void NactiTajenky();
     void NactiNastaveni();
     void UlozNastaveni();
+    void Vycentruj();
 
     void ObnovZasobu();
     void DalsiTajenka();
@@ -114,4 +115,5 @@ private:
     ZasobaTajenek::NahodneCislo m_nahoda;
     std::function<std::unique_ptr<QSettings>()> m_nastaveni;
     bool m_uzavreno = false;
+    bool m_vycentrovat = false; // no stored position: centre once the frame is known
 };

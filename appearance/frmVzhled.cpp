@@ -4,6 +4,7 @@
 #include "Vzhled.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -57,6 +58,16 @@ void frmVzhled::Form_Load()
         if (lstVzhledy->item(i)->text() == m_vzhled)
             lstVzhledy->setCurrentRow(i);
     }
+}
+
+void frmVzhled::keyPressEvent(QKeyEvent *event)
+{
+    // Enter confirms the selected entry, wherever the focus is in the dialog.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && cmdOK->isEnabled()) {
+        cmdOK_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void frmVzhled::lstVzhledy_Click()

@@ -21,6 +21,9 @@ public:
     QPushButton *cmdOK;
     QPushButton *cmdStorno;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void Form_Load();
     void lstVzhledy_Click();

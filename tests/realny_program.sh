@@ -5,6 +5,7 @@
 #
 # usage: realny_program.sh <kolovrat executable> <shipped Data folder> <kolovrat-highscore>
 set -uo pipefail
+unset QT_QPA_PLATFORM # the game must show real windows here
 
 EXE=$1
 DATA=$2

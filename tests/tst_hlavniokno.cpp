@@ -99,6 +99,7 @@ private slots:
     void oProgramu();
 };
 
+// Tests end with hide() rather than close(): a close would offer the score to the table.
 void TestHlavniOkno::cleanup()
 {
     QTRY_VERIFY2(QApplication::topLevelWidgets().isEmpty() || std::none_of(QApplication::topLevelWidgets().cbegin(),
@@ -145,7 +146,7 @@ void TestHlavniOkno::rozvrzeni()
     QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 0"));
     QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
     QCOMPARE(fixture.Zpravy.size(), 0);
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::poradiTabulatoru()
@@ -157,7 +158,7 @@ void TestHlavniOkno::poradiTabulatoru()
     QVERIFY(QTest::qWaitForWindowActive(okno.get()));
     QCOMPARE(QApplication::focusWidget(), okno->picProstor);
     QCOMPARE(okno->picProstor->nextInFocusChain(), okno->cmdPismeno[0]);
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::slovoBezChyby()
@@ -183,7 +184,7 @@ void TestHlavniOkno::slovoBezChyby()
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ _ _ O"));
     QVERIFY(SkryteIndexy(*okno).isEmpty());
     QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::slovoSChybou()
@@ -203,7 +204,7 @@ void TestHlavniOkno::slovoSChybou()
                                                          "\r\rPokračujte kliknutím na OK..."));
     QCOMPARE(okno->Chyby(), qint16(0));
     QCOMPARE(okno->picScena[0]->picture().toImage().pixel(5, 5), Fixture::BarvaStadia("Standard", 0).rgb());
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::pismenoDvakratUvnitr()
@@ -215,7 +216,7 @@ void TestHlavniOkno::pismenoDvakratUvnitr()
     Klik(*okno, 'A');
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ A _ U"));
     QCOMPARE(okno->Skore(), qint16(20));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::pismenoJenNaKonciJeChyba()
@@ -232,7 +233,7 @@ void TestHlavniOkno::pismenoJenNaKonciJeChyba()
     QCOMPARE(okno->lblCast->text(), QStringLiteral("1 / 9"));
     QCOMPARE(okno->Skore(), qint16(0));
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ Á T"));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::mezeryVeFrazi()
@@ -247,7 +248,7 @@ void TestHlavniOkno::mezeryVeFrazi()
     Klik(*okno, 'E');
     QCOMPARE(fixture.Zpravy.front().text.left(34), QStringLiteral("Výborně! Bylo uhodnuto \"ŽLUTÝ PES\""));
     QCOMPARE(okno->Skore(), qint16(50 + 100));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::desataChybaAno()
@@ -273,7 +274,7 @@ void TestHlavniOkno::desataChybaAno()
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ _ _ O"));
     QVERIFY(SkryteIndexy(*okno).isEmpty());
     QVERIFY(okno->isVisible());
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::desataChybaNe()
@@ -304,7 +305,7 @@ void TestHlavniOkno::vycerpaniJednohoSlova()
     QCOMPARE(vycerpano.text, QStringLiteral("Zásoba tajenek byla vyčerpána a bude znovu náhodně načtena."));
     QCOMPARE(vycerpano.ikona, MessageSeam::Ikona::Informace);
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("P _ S"));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::vycerpaniDvouSlov()
@@ -320,7 +321,7 @@ void TestHlavniOkno::vycerpaniDvouSlov()
     Klik(*okno, 'E');
     QCOMPARE(fixture.Tituly(), (QStringList{"Slovo dokončeno", "Slovo dokončeno", "Vyčerpaná zásoba"}));
     QCOMPARE(okno->Tajenka(), QStringLiteral("LES"));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::skoreNepretece()
@@ -334,7 +335,7 @@ void TestHlavniOkno::skoreNepretece()
     QCOMPARE(okno->Skore(), qint16(32767));
     QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 32767"));
     fixture.ZapisTabulku(Fixture::TabulkaSBody({40000 % 32768, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::klavesnice_data()
@@ -365,7 +366,7 @@ void TestHlavniOkno::klavesnice()
     Napis(*okno, znak);
     QCOMPARE(okno->lblTajenka->text(), zobrazeni);
     QCOMPARE(okno->Chyby(), qint16(0));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::klavesniceSkryteTlacitko()
@@ -381,7 +382,7 @@ void TestHlavniOkno::klavesniceSkryteTlacitko()
     Napis(*okno, "a");
     Napis(*okno, "á");
     QCOMPARE(okno->Skore(), qint16(10));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::klavesniceSCtrl()
@@ -396,7 +397,7 @@ void TestHlavniOkno::klavesniceSCtrl()
     Pust(okno->picProstor, Qt::Key_Control, Qt::NoModifier);
     Napis(*okno, "a");
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ R"));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::napoveda()
@@ -426,7 +427,7 @@ void TestHlavniOkno::napoveda()
 
     Pust(okno->picProstor, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(CerveneIndexy(*okno).isEmpty());
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::napovedaPocitanaUvolneni()
@@ -452,7 +453,7 @@ void TestHlavniOkno::napovedaPocitanaUvolneni()
     for (int klavesa : {Qt::Key_O, Qt::Key_L, Qt::Key_V})
         Stiskni(okno->picProstor, klavesa, Qt::ControlModifier);
     QCOMPARE(CerveneIndexy(*okno).size(), 5);
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::fokusSeVraci()
@@ -475,7 +476,7 @@ void TestHlavniOkno::fokusSeVraci()
     QCOMPARE(QApplication::focusWidget(), okno->picProstor);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::NoModifier);
     QCOMPARE(fixture.Tituly().value(0), QStringLiteral("Slovo dokončeno"));
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::chybiSeznam()
@@ -551,7 +552,7 @@ void TestHlavniOkno::ctrlNJeNova()
     QCOMPARE(okno->Chyby(), qint16(0));
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K _ _ _ _ _ _ T"));
     QVERIFY(fixture.Zpravy.isEmpty());
-    okno->close();
+    okno->hide();
 }
 
 void TestHlavniOkno::oProgramu()
@@ -571,7 +572,7 @@ void TestHlavniOkno::oProgramu()
     QCOMPARE(casti.at(1).count(QStringLiteral("\r\n")), 1);
     QCOMPARE(casti.at(2), QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt"));
     QCOMPARE(MessageSeam::TextNaObrazovce(zprava.text).count(QLatin1Char('\n')), 5);
-    okno->close();
+    okno->hide();
 }
 
 QTEST_MAIN(TestHlavniOkno)
