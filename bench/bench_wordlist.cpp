@@ -1,1 +1,105 @@
-int main(){}
+// Loading and validating the largest word list the game accepts, against merely reading and
+// decoding the same bytes. The duplicate check must stay linear: a quadratic one would make
+// the first cost hundreds of times the second.
+#include "SeznamTajenek.h"
+#include "Windows1250.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+// 32767 distinct valid words of 3 to 12 letters, Czech letters included, one per CR LF line.
+QByteArray VelkySeznam()
+{
+    const QString abeceda = QStringLiteral("AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ");
+    QStringList radky;
+    for (int i = 0; i < NejviceRadku; ++i) {
+        QString slovo = QStringLiteral("KO");
+        int n = i;
+        do {
+            slovo += abeceda.at(n % abeceda.size());
+            n /= int(abeceda.size());
+        } while (n > 0);
+        if (i % 7 == 0)
+            slovo += QStringLiteral(" LES");
+        radky << slovo;
+    }
+    return *Windows1250::Zakoduj(radky.join(QStringLiteral("\r\n")));
+}
+
+struct Soubor
+{
+    QTemporaryDir slozka;
+    QString cesta = slozka.filePath(QStringLiteral("Tajenky.txt"));
+    Soubor()
+    {
+        QFile soubor(cesta);
+        soubor.open(QIODevice::WriteOnly);
+        soubor.write(VelkySeznam());
+    }
+};
+
+QByteArray Precti(const QString &cesta)
+{
+    QFile soubor(cesta);
+    soubor.open(QIODevice::ReadOnly);
+    return soubor.readAll();
+}
+
+const Soubor &SdilenySoubor()
+{
+    static const Soubor soubor;
+    return soubor;
+}
+
+void BM_CteniADekodovani(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const QString text = Windows1250::Dekoduj(Precti(SdilenySoubor().cesta));
+        benchmark::DoNotOptimize(text.split(QStringLiteral("\r\n")));
+    }
+}
+BENCHMARK(BM_CteniADekodovani)->Unit(benchmark::kMillisecond);
+
+void BM_NacteniAKontrola(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const VysledekSeznamu vysledek = NactiSeznam(Precti(SdilenySoubor().cesta));
+        if (!std::holds_alternative<SeznamTajenek>(vysledek))
+            state.SkipWithError("the generated list was refused");
+        benchmark::DoNotOptimize(vysledek);
+    }
+}
+BENCHMARK(BM_NacteniAKontrola)->Unit(benchmark::kMillisecond);
+
+// Prints the ratio of the two costs after the usual table.
+class Reporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs)
+            casy[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> casy;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const double cteni = reporter.casy["BM_CteniADekodovani"];
+    const double kontrola = reporter.casy["BM_NacteniAKontrola"];
+    if (cteni > 0 && kontrola > 0)
+        std::printf("load and validate / read and decode = %.2f (goal: at most 3)\n", kontrola / cteni);
+    benchmark::Shutdown();
+    return 0;
+}

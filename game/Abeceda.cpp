@@ -1,13 +1,33 @@
 #include "Abeceda.h"
 
+#include <algorithm>
+
 namespace mdlHlavni {
+
+namespace {
+// ASCII first: the word list is mostly plain capitals, and this keeps loading it cheap.
+QChar Velke(QChar znak)
+{
+    const char16_t kod = znak.unicode();
+    if (kod < 0x80)
+        return QChar(kod >= 'a' && kod <= 'z' ? char16_t(kod - ('a' - 'A')) : kod);
+    return znak.toUpper();
+}
+} // namespace
 
 QString VelkaPismena(const QString &text)
 {
+    if (JsouVelka(text))
+        return text;
     QString vysledek = text;
     for (QChar &znak : vysledek)
-        znak = znak.toUpper();
+        znak = Velke(znak);
     return vysledek;
+}
+
+bool JsouVelka(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar znak) { return Velke(znak) == znak; });
 }
 
 QChar ZakladniPismeno(QChar znak)

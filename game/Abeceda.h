@@ -14,6 +14,9 @@ inline const QString ZakladniPismena = QStringLiteral("AABCCDDEEEFGHIIJKLMNNOOPQ
 // (QString::toUpper would turn ß into SS and shift every later position).
 QString VelkaPismena(const QString &text);
 
+// True when upper-casing would not change the text.
+bool JsouVelka(QStringView text);
+
 // Upper-cases the text and maps each accented Czech capital to its base letter.
 // The result has the length of the input; other characters are only upper-cased.
 QString OdstranDiakritiku(const QString &text);

@@ -3,7 +3,10 @@
 #include "Abeceda.h"
 #include "Windows1250.h"
 
-#include <QHash>
+#include <QSet>
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -15,34 +18,52 @@ QString VUvozovkach(const QString &text)
     return Uvozovka + text + Uvozovka;
 }
 
-// The 42 characters a word line may hold once upper-cased.
-const QString PovoleneZnaky = QLatin1Char(' ') + mdlHlavni::CeskaAbeceda;
+// The 42 characters a word line may hold once upper-cased, as a table by character code
+// (they all lie below U+0180), so that checking a line costs one look-up per character.
+const std::array<bool, 0x180> PovoleneZnaky = [] {
+    std::array<bool, 0x180> tabulka{};
+    tabulka[' '] = true;
+    for (QChar znak : mdlHlavni::CeskaAbeceda)
+        tabulka[znak.unicode()] = true;
+    return tabulka;
+}();
 
 bool JeTajenka(const QString &radek)
 {
     return !radek.isEmpty() && radek.front() != QLatin1Char('!');
 }
 
-QString BezUvodnichMezer(const QString &radek)
+void OdstranUvodniMezery(QString &radek)
 {
     qsizetype i = 0;
     while (i < radek.size() && radek.at(i) == QLatin1Char(' '))
         ++i;
-    return radek.mid(i);
+    if (i > 0)
+        radek.remove(0, i);
 }
 
-bool MaPovoleneZnaky(const QString &velka)
+// What the checks need to know of one upper-cased line, found in a single pass.
+struct RozborRadku
 {
+    bool povoleneZnaky = true;
+    bool dvojitaMezera = false;
+    qsizetype pismen = 0;
+};
+
+RozborRadku Rozeber(QStringView velka)
+{
+    RozborRadku rozbor;
+    bool predchoziMezera = false;
     for (QChar znak : velka) {
-        if (!PovoleneZnaky.contains(znak))
-            return false;
+        const char16_t kod = znak.unicode();
+        if (kod >= PovoleneZnaky.size() || !PovoleneZnaky[kod])
+            rozbor.povoleneZnaky = false;
+        const bool mezera = kod == u' ';
+        rozbor.dvojitaMezera = rozbor.dvojitaMezera || (mezera && predchoziMezera);
+        rozbor.pismen += mezera ? 0 : 1;
+        predchoziMezera = mezera;
     }
-    return true;
-}
-
-qsizetype PocetPismen(const QString &radek)
-{
-    return radek.size() - radek.count(QLatin1Char(' '));
+    return rozbor;
 }
 
 } // namespace
@@ -88,56 +109,72 @@ QString ChybaSeznamu::Zprava() const
 VysledekSeznamu NactiSeznam(const QByteArray &obsah)
 {
     // Only the pair CR LF ends a line; a lone CR or LF stays in the line.
-    const QStringList surove = Windows1250::Dekoduj(obsah).split(QStringLiteral("\r\n"));
-    if (surove.size() > NejviceRadku)
+    SeznamTajenek seznam;
+    seznam.Radky = Windows1250::Dekoduj(obsah).split(QStringLiteral("\r\n"));
+    if (seznam.Radky.size() > NejviceRadku)
         return ChybaSeznamu{ChybaSeznamu::Druh::PrilisMnohoRadku};
 
-    SeznamTajenek seznam;
-    seznam.Radky.reserve(surove.size());
-    for (const QString &radek : surove) {
-        seznam.Radky.append(BezUvodnichMezer(radek));
-        if (JeTajenka(seznam.Radky.back()))
-            seznam.Tajenky.append(seznam.Radky.back());
+    seznam.Tajenky.reserve(seznam.Radky.size());
+    for (QString &radek : seznam.Radky) {
+        OdstranUvodniMezery(radek);
+        if (JeTajenka(radek))
+            seznam.Tajenky.append(radek);
     }
     if (seznam.Tajenky.isEmpty())
         return ChybaSeznamu{ChybaSeznamu::Druh::ZadnaTajenka};
 
-    // Each upper-cased line with the number of its last occurrence; a line whose last
-    // occurrence lies further down has a later duplicate, found by the scan below.
-    QStringList velke;
-    velke.reserve(seznam.Radky.size());
-    QHash<QString, int> posledniVyskyt;
-    for (int i = 0; i < seznam.Radky.size(); ++i) {
-        velke.append(mdlHlavni::VelkaPismena(seznam.Radky.at(i)));
-        posledniVyskyt.insert(velke.back(), i);
-    }
-
-    for (int i = 0; i < seznam.Radky.size(); ++i) {
+    // Which word lines have an equal line further down: one pass from the bottom over the set
+    // of upper-cased lines seen so far, so the check stays linear. Lines already in capitals
+    // (nearly all) are looked at in place; only the others get an upper-cased copy. Empty and
+    // comment lines can never equal a word line and need no entry.
+    const int pocet = int(seznam.Radky.size());
+    std::vector<QStringView> velke(pocet);
+    std::vector<QString> prevedene;
+    std::vector<bool> maPozdejsiShodu(pocet, false);
+    QSet<QStringView> videne;
+    videne.reserve(seznam.Tajenky.size());
+    for (int i = pocet - 1; i >= 0; --i) {
         const QString &radek = seznam.Radky.at(i);
         if (!JeTajenka(radek))
             continue;
-        ChybaSeznamu chyba{ChybaSeznamu::Druh::NepovoleneZnaky, i + 1, radek};
-        const QString &velky = velke.at(i);
-        if (!MaPovoleneZnaky(velky))
-            return chyba;
-        if (posledniVyskyt.value(velky) > i) {
-            // The first later equal line; any line, comment or not, counts as the partner.
-            const int j = int(velke.indexOf(velky, i + 1));
-            chyba.druh = ChybaSeznamu::Druh::ShodnaSlova;
-            chyba.druhyRadek = j + 1;
-            chyba.druhyText = seznam.Radky.at(j);
-            return chyba;
+        if (mdlHlavni::JsouVelka(radek)) {
+            velke[i] = radek;
+        } else {
+            prevedene.push_back(mdlHlavni::VelkaPismena(radek));
+            velke[i] = prevedene.back(); // the characters stay put when the vector grows
         }
-        if (radek.contains(QStringLiteral("  "))) {
-            chyba.druh = ChybaSeznamu::Druh::DvojitaMezera;
-            return chyba;
+        const qsizetype predtim = videne.size();
+        videne.insert(velke[i]);
+        maPozdejsiShodu[i] = videne.size() == predtim;
+    }
+
+    for (int i = 0; i < pocet; ++i) {
+        const QString &radek = seznam.Radky.at(i);
+        if (!JeTajenka(radek))
+            continue;
+        std::optional<ChybaSeznamu::Druh> druh;
+        int shodny = -1;
+        const RozborRadku rozbor = Rozeber(velke[i]);
+        if (!rozbor.povoleneZnaky) {
+            druh = ChybaSeznamu::Druh::NepovoleneZnaky;
+        } else if (maPozdejsiShodu[i]) {
+            druh = ChybaSeznamu::Druh::ShodnaSlova;
+            shodny = i + 1;
+            while (velke[shodny] != velke[i])
+                ++shodny;
+        } else if (rozbor.dvojitaMezera) {
+            druh = ChybaSeznamu::Druh::DvojitaMezera;
+        } else if (radek.size() > NejdelsiTajenka) {
+            druh = ChybaSeznamu::Druh::PrilisDlouhe;
+        } else if (rozbor.pismen < NejkratsiTajenka) {
+            druh = ChybaSeznamu::Druh::PrilisKratke;
         }
-        if (radek.size() > NejdelsiTajenka) {
-            chyba.druh = ChybaSeznamu::Druh::PrilisDlouhe;
-            return chyba;
-        }
-        if (PocetPismen(radek) < NejkratsiTajenka) {
-            chyba.druh = ChybaSeznamu::Druh::PrilisKratke;
+        if (druh) {
+            ChybaSeznamu chyba{*druh, i + 1, radek};
+            if (shodny >= 0) {
+                chyba.druhyRadek = shodny + 1;
+                chyba.druhyText = seznam.Radky.at(shodny);
+            }
             return chyba;
         }
     }
