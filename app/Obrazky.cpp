@@ -2,11 +2,16 @@
 
 #include <QImageReader>
 
-std::optional<QPixmap> NactiObrazek(const QString &cesta)
+QImage NactiObraz(const QString &cesta)
 {
     QImageReader ctecka(cesta);
     ctecka.setDecideFormatFromContent(true);
-    const QImage obrazek = ctecka.read();
+    return ctecka.read();
+}
+
+std::optional<QPixmap> NactiObrazek(const QString &cesta)
+{
+    const QImage obrazek = NactiObraz(cesta);
     if (obrazek.isNull())
         return std::nullopt;
     return QPixmap::fromImage(obrazek);

@@ -260,11 +260,12 @@ void frmHlavni::NactiVzhled()
     {
         ~ObnovKurzor() { QGuiApplication::restoreOverrideCursor(); }
     } obnov;
+    Vzhled::Obrazky obrazky(Vzhled);
     for (int stadium = 0; stadium < Vzhled::PocetStadii; ++stadium)
-        picCast[stadium] = Vzhled::NactiObrazek(Vzhled, Vzhled::SouborStadia(stadium));
+        picCast[stadium] = obrazky.Vezmi(Vzhled::SouborStadia(stadium));
     ZobrazCast();
-    picScena[1]->setPicture(Vzhled::NactiObrazek(Vzhled, QStringLiteral("DownPart.dat")));
-    picPozadiSkore = Vzhled::NactiObrazek(Vzhled, QStringLiteral("ScoreBackground.dat"));
+    picScena[1]->setPicture(obrazky.Vezmi(QStringLiteral("DownPart.dat")));
+    picPozadiSkore = obrazky.Vezmi(QStringLiteral("ScoreBackground.dat"));
     const std::array<std::pair<QLabel *, int>, 3> popisky{
         {{lblCast, Barva::Cast}, {lblTajenka, Barva::Tajenka}, {lblSkore, Barva::Skore}}};
     for (const auto &[label, radek] : popisky) {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace Vzhled {
 
@@ -34,13 +35,24 @@ QString ZpravaChyby(const QString &vzhled, const QString &soubor)
            + QStringLiteral("\".\r\rZřejmě neexistuje, nebo je poškozen.");
 }
 
-QPixmap NactiObrazek(const QString &vzhled, const QString &soubor)
+Obrazky::Obrazky(const QString &vzhled)
+    : m_vzhled(vzhled)
 {
-    const QString cesta = Soubor(vzhled, soubor);
-    std::optional<QPixmap> obrazek = cesta.isEmpty() ? std::nullopt : ::NactiObrazek(cesta);
-    if (!obrazek)
-        mdlHlavni::OznamChybu(ZpravaChyby(vzhled, soubor));
-    return *obrazek;
+    QStringList soubory{QStringLiteral("DownPart.dat"), QStringLiteral("ScoreBackground.dat")};
+    for (int stadium = 0; stadium < PocetStadii; ++stadium)
+        soubory << SouborStadia(stadium);
+    for (const QString &soubor : soubory) {
+        const QString cesta = Soubor(vzhled, soubor);
+        m_obrazky.insert(soubor, QtConcurrent::run([cesta] { return cesta.isEmpty() ? QImage() : NactiObraz(cesta); }));
+    }
+}
+
+QPixmap Obrazky::Vezmi(const QString &soubor)
+{
+    const QImage obrazek = m_obrazky.value(soubor).result();
+    if (obrazek.isNull())
+        mdlHlavni::OznamChybu(ZpravaChyby(m_vzhled, soubor));
+    return QPixmap::fromImage(obrazek);
 }
 
 QColor BarvaZHodnoty(quint32 hodnota)

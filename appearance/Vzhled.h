@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QFuture>
+#include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -18,8 +21,19 @@ QString SouborStadia(int stadium); // "Part3.dat"
 
 QString ZpravaChyby(const QString &vzhled, const QString &soubor);
 
-// Loads a picture of the appearance or ends the program.
-QPixmap NactiObrazek(const QString &vzhled, const QString &soubor);
+// The pictures of one appearance, decoded side by side on the machine's cores as soon as
+// this is made. Vezmi hands them out in the caller's order, so the first bad file in that
+// order is the one reported; a picture that cannot be used ends the program.
+class Obrazky
+{
+public:
+    explicit Obrazky(const QString &vzhled);
+    QPixmap Vezmi(const QString &soubor);
+
+private:
+    QString m_vzhled;
+    QHash<QString, QFuture<QImage>> m_obrazky;
+};
 
 QColor BarvaZHodnoty(quint32 hodnota);
 

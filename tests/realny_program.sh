@@ -327,8 +327,23 @@ case_single_copy() {
     ok "a second copy is refused while the first runs; a killed copy does not block"
 }
 
+case_scale_factor_2() {
+    CASE=scale_factor_2
+    new_game
+    QT_SCALE_FACTOR=2 "$GAME/kolovrat" > "$WORK/$CASE.log" 2>&1 &
+    PID=$!
+    main_window || { fail "no main window at scale 2"; return; }
+    # Twice the client area, and the whole window still fits a 1920 x 1080 screen.
+    [ "$WIDTH" -eq 948 ] || { fail "width $WIDTH at scale 2"; return; }
+    [ "$HEIGHT" -ge 750 ] && [ "$HEIGHT" -le 1080 ] || { fail "height $HEIGHT at scale 2"; return; }
+    import -window root -crop "${WIDTH}x${HEIGHT}+$WIN_X+$WIN_Y" "$SHOTS/scale2.png" 2>/dev/null
+    kill $PID
+    wait $PID 2>/dev/null
+    ok "at QT_SCALE_FACTOR=2 the window is ${WIDTH} x ${HEIGHT} and fits 1920 x 1080"
+}
+
 for test_case in case_start_and_close case_missing_word_list case_word_from_keyboard \
-    case_lost_game_and_high_score case_hint case_appearance_chooser case_single_copy; do
+    case_lost_game_and_high_score case_hint case_appearance_chooser case_single_copy case_scale_factor_2; do
     $test_case
 done
 

@@ -173,7 +173,9 @@ public:
                 QColor(122, 62, 18), QColor(28, 38, 72),  QColor(22, 92, 44)};
     }
 
-    FileFormat stageFormat(int) const override { return {"png"}; }
+    // The default appearance is what every first start decodes: JPEG stages decode in a
+    // third of the time PNG ones take, which the start-up of the game feels.
+    FileFormat stageFormat(int) const override { return {"jpeg", 92}; }
     FileFormat downPartFormat() const override { return {"png"}; }
     FileFormat scoreBackgroundFormat() const override { return {"jpeg", 92}; }
 

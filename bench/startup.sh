@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Times the whole program against the least any Qt Widgets program pays: from process start
+# to the main window on screen (warm cache, under Xvfb), the resident memory while a game
+# waits, and the CPU time used while it waits.
+#
+# usage: bench/startup.sh <build folder> [runs]
+set -euo pipefail
+unset QT_QPA_PLATFORM
+
+BUILD=$(cd "$1" && pwd)
+RUNS=${2:-15}
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+WORK=$(mktemp -d /tmp/kolovrat-bench.XXXXXX)
+trap 'kill "${PID:-0}" "${XEV_PID:-0}" 2>/dev/null || true; kill "${XVFB_PID:-0}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+exec 3> "$WORK/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$WORK/display")"
+exec 3>&-
+
+# The game in a folder of its own with the shipped Data, and fresh per-user settings.
+mkdir -p "$WORK/game" "$WORK/config" "$WORK/run"
+chmod 700 "$WORK/run"
+cp "$BUILD/kolovrat" "$WORK/game/"
+cp -r "$ROOT/Data" "$WORK/game/Data"
+cp "$BUILD/bench/kolovrat_minimal" "$WORK/"
+export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run
+
+# One long-lived X client reports every window that is mapped; polling a file for its report
+# adds no X connections (starting many short-lived clients beside a starting program makes
+# Xvfb refuse the program's own connection now and then).
+xev -root -event substructure > "$WORK/maps" 2>&1 &
+XEV_PID=$!
+sleep 0.5
+
+mapped() { grep -c '^MapNotify' "$WORK/maps" || true; }
+
+# Milliseconds from start until the program has mapped its main window: the game maps its
+# splash window first, so its main window is its second; the minimal program has only one.
+# Leaves PID set.
+time_to_window() {
+    local program=$1 windows=$2 before start end
+    before=$(mapped)
+    start=$(date +%s%N)
+    "$program" > /dev/null 2>> "$WORK/stderr.log" &
+    PID=$!
+    until [ "$(mapped)" -ge $((before + windows)) ]; do
+        kill -0 "$PID" 2>/dev/null || { echo "$program ended before its window showed:" >&2; tail -8 "$WORK/stderr.log" >&2; exit 1; }
+        sleep 0.002
+    done
+    end=$(date +%s%N)
+    echo $(((end - start) / 1000000))
+}
+
+stop() {
+    kill "$PID" 2>/dev/null
+    wait "$PID" 2>/dev/null || true
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+
+# Warm the cache, then alternate the two programs so both see the same machine.
+for program in "$WORK/game/kolovrat:2" "$WORK/kolovrat_minimal:1"; do
+    time_to_window "${program%%:*}" "${program#*:}" > /dev/null
+    stop
+done
+: > "$WORK/game.ms"
+: > "$WORK/minimal.ms"
+for _ in $(seq "$RUNS"); do
+    time_to_window "$WORK/game/kolovrat" 2 >> "$WORK/game.ms"
+    stop
+    time_to_window "$WORK/kolovrat_minimal" 1 >> "$WORK/minimal.ms"
+    stop
+done
+game_ms=$(median < "$WORK/game.ms")
+minimal_ms=$(median < "$WORK/minimal.ms")
+
+# Memory and CPU while each waits for the player.
+waiting() {
+    time_to_window "$1" "$2" > /dev/null
+    sleep 2
+    RSS_KB=$(awk '/^VmRSS/ {print $2}' "/proc/$PID/status")
+    local before after
+    before=$(awk '{print $14 + $15}' "/proc/$PID/stat")
+    sleep 5
+    after=$(awk '{print $14 + $15}' "/proc/$PID/stat")
+    IDLE_TICKS=$((after - before))
+    stop
+}
+waiting "$WORK/game/kolovrat" 2
+game_rss=$RSS_KB
+game_idle=$IDLE_TICKS
+waiting "$WORK/kolovrat_minimal" 1
+minimal_rss=$RSS_KB
+
+awk -v g="$game_ms" -v m="$minimal_ms" -v gr="$game_rss" -v mr="$minimal_rss" -v idle="$game_idle" -v runs="$RUNS" 'BEGIN {
+    printf "start to main window (median of %d): kolovrat %d ms, minimal Qt program %d ms, ratio %.2f (goal: at most 1.5)\n", runs, g, m, g / m
+    printf "resident memory while waiting: kolovrat %.1f MB, minimal %.1f MB, difference %.1f MB (goal: at most 15)\n", gr / 1024, mr / 1024, (gr - mr) / 1024
+    printf "CPU used in 5 s of waiting: %d clock ticks (goal: 0)\n", idle
+}'
