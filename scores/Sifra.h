@@ -10,7 +10,7 @@ namespace mdlHlavni {
 // caron (0x9D) and the currency sign (0xA4). It is part of the file format.
 inline const QByteArray KlicSkore = QByteArrayLiteral("k%5R!m$t^0(e)z+9?P=\x9d\xa4");
 
-// Texts of this length or longer cannot be scrambled (positions are 16-bit numbers).
+// Texts longer than this cannot be scrambled (positions are 16-bit numbers).
 inline constexpr qsizetype NejdelsiSifrovanyText = 32766;
 
 // Byte i (from 0) is combined with key byte (i + 1) mod m; sums and differences wrap

@@ -1,0 +1,85 @@
+// HighScore.dat: the scrambled top-ten table, read, written back and read again.
+#include "Kontrola.h"
+#include "Sifra.h"
+#include "TabulkaSkore.h"
+
+namespace {
+
+// Scrambling with any key is undone by unscrambling, in both orders, and keeps the length.
+void OverSifru(const QByteArray &text, const QByteArray &klic)
+{
+    const std::optional<QByteArray> sifra = mdlHlavni::Zakoduj(text, klic);
+    const std::optional<QByteArray> prosty = mdlHlavni::Dekoduj(text, klic);
+    if (text.size() > mdlHlavni::NejdelsiSifrovanyText) {
+        POZADUJ(!sifra && !prosty);
+        return;
+    }
+    POZADUJ(sifra && sifra->size() == text.size());
+    POZADUJ(prosty && prosty->size() == text.size());
+    POZADUJ(mdlHlavni::Dekoduj(*sifra, klic) == text);
+    POZADUJ(mdlHlavni::Zakoduj(*prosty, klic) == text);
+    if (klic.isEmpty())
+        POZADUJ(*sifra == text);
+}
+
+// Reads the file as the game does; when it has a good header, writes the table back and
+// reads that again.
+void OverCteni(const QByteArray &obsah)
+{
+    const std::optional<QStringList> radky = TabulkaSkore::RozsifrujRadky(obsah);
+    if (!radky) {
+        POZADUJ(obsah.size() > mdlHlavni::NejdelsiSifrovanyText);
+        return;
+    }
+    POZADUJ(!radky->isEmpty());
+    if (const std::optional<TabulkaSkore::ChybaCteni> chyba = TabulkaSkore::ZkontrolujHlavicku(*radky)) {
+        POZADUJ(!TabulkaSkore::Zprava(*chyba).isEmpty());
+        return;
+    }
+
+    TabulkaSkore tabulka;
+    tabulka.NactiZaznamy(*radky);
+    for (const QString &jmeno : tabulka.Jmena)
+        POZADUJ(!jmeno.contains(QLatin1Char(',')) && !jmeno.contains(QStringLiteral("\r\n")));
+
+    const std::optional<QByteArray> soubor = tabulka.ObsahSouboru();
+    if (!soubor) {
+        // Refused only for a name Windows-1250 cannot hold, or a text too long to scramble.
+        const std::optional<QByteArray> prosty = Windows1250::Zakoduj(tabulka.ProstyText());
+        POZADUJ(!prosty || prosty->size() > mdlHlavni::NejdelsiSifrovanyText);
+        return;
+    }
+    POZADUJ(soubor->endsWith("\r\n"));
+
+    // The table written back reads as the same table.
+    const std::optional<QStringList> znovu = TabulkaSkore::RozsifrujRadky(*soubor);
+    POZADUJ(znovu.has_value());
+    POZADUJ(!TabulkaSkore::ZkontrolujHlavicku(*znovu));
+    TabulkaSkore prectena;
+    prectena.NactiZaznamy(*znovu);
+    POZADUJ(prectena.Jmena == tabulka.Jmena);
+    POZADUJ(prectena.Body == tabulka.Body);
+    POZADUJ(prectena.ObsahSouboru() == soubor);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray obsah = Bajty(data, size);
+
+    OverSifru(obsah, mdlHlavni::KlicSkore);
+    // Also a key of 0 to 31 bytes taken from the front of the input.
+    if (!obsah.isEmpty()) {
+        const qsizetype delka = std::min<qsizetype>(quint8(obsah.front()) % 32, obsah.size() - 1);
+        OverSifru(obsah.mid(1 + delka), obsah.mid(1, delka));
+    }
+
+    // The input as a file, and as the plain text of one: a change to a scrambled byte
+    // garbles only that character, but an inserted byte garbles all that follow, so the
+    // plain reading lets the fuzzer reach the records far more often.
+    OverCteni(obsah);
+    if (const std::optional<QByteArray> sifra = mdlHlavni::Zakoduj(obsah, mdlHlavni::KlicSkore))
+        OverCteni(*sifra + QByteArrayLiteral("\r\n"));
+    return 0;
+}
