@@ -173,11 +173,11 @@ public:
                 QColor(122, 62, 18), QColor(28, 38, 72),  QColor(22, 92, 44)};
     }
 
-    // The default appearance is what every first start decodes: JPEG stages decode in a
-    // third of the time PNG ones take, which the start-up of the game feels.
-    FileFormat stageFormat(int) const override { return {"jpeg", 92}; }
-    FileFormat downPartFormat() const override { return {"png"}; }
-    FileFormat scoreBackgroundFormat() const override { return {"jpeg", 92}; }
+    // The default appearance is what every first start decodes, and the start-up of the game
+    // feels it: uncompressed BMP decodes many times faster than PNG or JPEG.
+    FileFormat stageFormat(int) const override { return {"bmp"}; }
+    FileFormat downPartFormat() const override { return {"bmp"}; }
+    FileFormat scoreBackgroundFormat() const override { return {"bmp"}; }
 
     QImage downPart() const override
     {

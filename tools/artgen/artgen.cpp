@@ -124,7 +124,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    bool ok = writePicture(paintWaitLogo(), root.filePath(QStringLiteral("Main/WaitLogo.dat")), {"png"});
+    // BMP: the splash is decoded before anything else at every start, and an uncompressed
+    // picture costs next to nothing to decode.
+    bool ok = writePicture(paintWaitLogo(), root.filePath(QStringLiteral("Main/WaitLogo.dat")), {"bmp"});
     for (const auto &look : appearances::all())
         ok &= writeAppearance(*look, root);
     return ok ? 0 : 1;
