@@ -4,6 +4,7 @@
 #include "Aplikace.h"
 #include "Barvy.h"
 #include "Body.h"
+#include "CteniSouboru.h"
 #include "DataPaths.h"
 #include "MessageSeam.h"
 #include "Nastaveni.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -67,7 +69,8 @@ QString TextSkore(qint16 skore)
 frmHlavni::frmHlavni(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_frmSkore([this] { return picPozadiSkore; }, [this](int radek) { return mdlHlavni::NactiBarvu(Vzhled, radek); })
+    , m_frmSkore([this] { return picPozadiSkore; }, [this](int radek) { return mdlHlavni::NactiBarvu(Vzhled, radek); },
+                 this)
     , m_nahoda(&ZasobaTajenek::SystemoveNahodneCislo)
     , m_nastaveni([] {
         return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Aplikace::Titul,
@@ -127,6 +130,8 @@ void frmHlavni::VytvorOvladaci()
         const int radek = i < 18 ? 0 : 1;
         tlacitko->setGeometry(16 + 24 * sloupec, 48 + 24 * radek, 24, 24);
         tlacitko->setFont(Pismo(9.75, true));
+        // A click never takes the focus from the keyboard sink, even one dragged off the button.
+        tlacitko->setFocusPolicy(Qt::TabFocus);
         // Drawn with its own background, so that the hint's red shows.
         tlacitko->setAutoFillBackground(true);
         connect(tlacitko, &QPushButton::clicked, this, [this, i] { cmdPismeno_Click(i); });
@@ -195,10 +200,15 @@ void frmHlavni::Form_Load()
 
 void frmHlavni::NactiTajenky()
 {
-    QFile soubor(DataPaths::Soubor(QStringLiteral("Tajenky.txt")));
-    if (!soubor.open(QIODevice::ReadOnly))
+    const QString cesta = DataPaths::Soubor(QStringLiteral("Tajenky.txt"));
+    if (!QFileInfo::exists(cesta))
         mdlHlavni::OznamChybu(ZpravaChybiSoubor());
-    const VysledekSeznamu vysledek = NactiSeznam(soubor.readAll());
+    const std::optional<QByteArray> obsah = PrectiSoubor(cesta, NejvetsiSoubor);
+    if (!obsah) {
+        const bool velky = QFileInfo(cesta).isFile() && QFileInfo(cesta).size() > NejvetsiSoubor;
+        mdlHlavni::OznamChybu(velky ? ChybaSeznamu{ChybaSeznamu::Druh::PrilisVelky}.Zprava() : ZpravaChybiSoubor());
+    }
+    const VysledekSeznamu vysledek = NactiSeznam(*obsah);
     if (const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek))
         mdlHlavni::OznamChybu(chyba->Zprava());
     m_zasoba.NastavTajenky(std::get<SeznamTajenek>(vysledek).Tajenky);
@@ -326,6 +336,9 @@ void frmHlavni::OdectiBody(qint16 body)
 
 void frmHlavni::cmdPismeno_Click(int Index)
 {
+    // The end of a word paints before its message; a guess queued meanwhile waits its turn.
+    if (m_konciSlovo)
+        return;
     cmdPismeno[Index]->setVisible(false);
     picProstor->setFocus();
 
@@ -353,6 +366,15 @@ void frmHlavni::StiskniPismeno(int Index)
         cmdPismeno_Click(Index);
 }
 
+void frmHlavni::ZpracujCekajiciUdalosti()
+{
+    // Paints and the like only: keys and clicks wait until this guess has been dealt with,
+    // so that events are handled one at a time.
+    m_konciSlovo = true;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    m_konciSlovo = false;
+}
+
 void frmHlavni::SlovoDokonceno()
 {
     QString textBodu;
@@ -364,7 +386,7 @@ void frmHlavni::SlovoDokonceno()
         PrictiBody(Body::ZaBezchybneSlovo);
     }
     // The last letter and the score are painted before the message covers them.
-    QCoreApplication::processEvents();
+    ZpracujCekajiciUdalosti();
     MessageSeam::Ukaz({QStringLiteral("Výborně! Bylo uhodnuto \"") + m_tajenka + QStringLiteral("\".\r\r") + textBodu
                            + QStringLiteral("\r\rPokračujte kliknutím na OK..."),
                        QStringLiteral("Slovo dokončeno"), MessageSeam::Ikona::Informace, MessageSeam::Tlacitka::OK});
@@ -375,7 +397,7 @@ void frmHlavni::SlovoDokonceno()
 
 bool frmHlavni::KonecHry()
 {
-    QCoreApplication::processEvents();
+    ZpracujCekajiciUdalosti();
     const MessageSeam::Odpoved odpoved =
         MessageSeam::Ukaz({QStringLiteral("KONEC HRY - nebylo uhodnuto \"") + m_tajenka
                                + QStringLiteral("\".\r\rChcete hrát novou hru?"),

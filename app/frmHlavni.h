@@ -91,6 +91,7 @@ private:
     void DalsiTajenka();
     void SlovoDokonceno();
     bool KonecHry(); // true when the player chose to end the program
+    void ZpracujCekajiciUdalosti();
 
     void picProstor_KeyDown(int klavesa, bool ctrl);
     void picProstor_KeyPress(const QString &text);
@@ -115,5 +116,6 @@ private:
     ZasobaTajenek::NahodneCislo m_nahoda;
     std::function<std::unique_ptr<QSettings>()> m_nastaveni;
     bool m_uzavreno = false;
+    bool m_konciSlovo = false; // the end of a word is painting: no guess now
     bool m_vycentrovat = false; // no stored position: centre once the frame is known
 };

@@ -1,6 +1,7 @@
 #include "Vzhled.h"
 
 #include "Barvy.h"
+#include "CteniSouboru.h"
 #include "DataPaths.h"
 #include "MessageSeam.h"
 #include "Nastaveni.h"
@@ -68,10 +69,11 @@ QColor NactiBarvu(const QString &vzhled, int n)
 {
     const QString soubor = QStringLiteral("Colors.dat");
     const QString cesta = Vzhled::Soubor(vzhled, soubor);
+    // Six short lines; anything near this size is not a colour file.
+    constexpr qint64 NejvetsiSouborBarev = 64 * 1024;
     std::optional<quint32> barva;
-    QFile file(cesta);
-    if (!cesta.isEmpty() && file.open(QIODevice::ReadOnly))
-        barva = BarvaZObsahu(file.readAll(), n);
+    if (const std::optional<QByteArray> obsah = cesta.isEmpty() ? std::nullopt : PrectiSoubor(cesta, NejvetsiSouborBarev))
+        barva = BarvaZObsahu(*obsah, n);
     if (!barva)
         OznamChybu(Vzhled::ZpravaChyby(vzhled, soubor));
     return Vzhled::BarvaZHodnoty(*barva);

@@ -62,9 +62,12 @@ void frmVzhled::Form_Load()
 
 void frmVzhled::keyPressEvent(QKeyEvent *event)
 {
-    // Enter confirms the selected entry, wherever the focus is in the dialog.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && cmdOK->isEnabled()) {
-        cmdOK_Click();
+    // Enter confirms the selected entry, unless the focus is on Storno, which it then presses.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (focusWidget() == cmdStorno)
+            reject();
+        else if (cmdOK->isEnabled())
+            cmdOK_Click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -4,6 +4,8 @@
 #include "MessageSeam.h"
 #include "PictureBox.h"
 #include "Barvy.h"
+#include "CteniSouboru.h"
+#include "Sifra.h"
 
 #include <QApplication>
 #include <QFile>
@@ -135,9 +137,10 @@ void frmSkore::Okno::UkazJmeno(int k)
     txtJmeno->setFocus();
 }
 
-frmSkore::frmSkore(std::function<QPixmap()> pozadi, std::function<QColor(int)> barva)
+frmSkore::frmSkore(std::function<QPixmap()> pozadi, std::function<QColor(int)> barva, QWidget *rodic)
     : m_pozadi(std::move(pozadi))
     , m_barva(std::move(barva))
+    , m_rodic(rodic)
 {
 }
 
@@ -150,17 +153,16 @@ void frmSkore::Zobraz(bool Konec, qint16 Skore)
 {
     // Read afresh on every call: a score entered at an earlier offer is already in the file.
     std::optional<QStringList> radky;
-    QFile soubor(CestaSouboru());
-    if (soubor.open(QIODevice::ReadOnly))
-        radky = TabulkaSkore::RozsifrujRadky(soubor.readAll());
-    soubor.close();
+    // A file too long to unscramble is refused unread.
+    if (const std::optional<QByteArray> obsah = PrectiSoubor(CestaSouboru(), mdlHlavni::NejdelsiSifrovanyText))
+        radky = TabulkaSkore::RozsifrujRadky(*obsah);
     if (!radky)
         mdlHlavni::OznamChybu(TabulkaSkore::Zprava(TabulkaSkore::ChybaCteni::Nelze));
     RadkyTabulky = *radky;
 
     // The dialog is modal and short-lived; QPointer guards against it being deleted while a
     // nested event loop runs.
-    QPointer<Okno> okno = new Okno(QApplication::activeWindow());
+    QPointer<Okno> okno = new Okno(m_rodic);
     okno->setAttribute(Qt::WA_DeleteOnClose, false);
     okno->picSkore->setPicture(m_pozadi());
 
@@ -220,6 +222,8 @@ void frmSkore::Zapis()
     // full disk never leaves a torn file. A failed write is not reported.
     // Unbuffered, so that a short write (a full disk) is seen here and not lost in a flush.
     QSaveFile soubor(CestaSouboru());
+    // Where the folder is read-only but the file is writable, writing in place is the only way.
+    soubor.setDirectWriteFallback(true);
     if (!soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return;
     if (soubor.write(*obsah) != obsah->size()) {

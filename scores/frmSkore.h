@@ -19,7 +19,8 @@ class frmSkore
 public:
     // pozadi gives the appearance's background picture; barva the colour of a Colors.dat line
     // (it ends the program when the file is bad).
-    frmSkore(std::function<QPixmap()> pozadi, std::function<QColor(int)> barva);
+    // rodic is the main window, over which the dialog is centred.
+    frmSkore(std::function<QPixmap()> pozadi, std::function<QColor(int)> barva, QWidget *rodic = nullptr);
 
     // Konec: a game has ended and Skore is offered to the table (the dialog shows only if it
     // enters); otherwise the table is only shown. Returns when the dialog has closed.
@@ -42,6 +43,7 @@ private:
     bool m_zmeneno = false;
     std::function<QPixmap()> m_pozadi;
     std::function<QColor(int)> m_barva;
+    QWidget *m_rodic;
 };
 
 class frmSkore::Okno : public QDialog

@@ -6,10 +6,31 @@
 #include "Windows1250.h"
 #include "frmHlavni.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <QTimer>
+#include <QGuiApplication>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+
+void SModalnimDialogem(std::function<void(QWidget *)> akce)
+{
+    auto *casovac = new QTimer;
+    casovac->setInterval(10);
+    QObject::connect(casovac, &QTimer::timeout, casovac, [casovac, akce] {
+        QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        casovac->stop();
+        casovac->deleteLater();
+        akce(dialog);
+        if (dialog && dialog->isVisible())
+            dialog->close();
+    });
+    casovac->start();
+}
 
 Fixture::Fixture(const QStringList &tajenky)
 {
@@ -18,6 +39,7 @@ Fixture::Fixture(const QStringList &tajenky)
     ProgramExit::NastavUkonceni([](int status) { throw KonecProgramu{status}; });
     MessageSeam::NastavOdpovidac([this](const MessageSeam::Zprava &zprava) {
         Zpravy.append(zprava);
+        Kurzory.append(QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape()) : -1);
         if (!Odpovedi.isEmpty())
             return Odpovedi.takeFirst();
         return zprava.tlacitka == MessageSeam::Tlacitka::OK ? MessageSeam::Odpoved::OK : MessageSeam::Odpoved::Ano;

@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class frmHlavni;
@@ -17,6 +18,10 @@ struct KonecProgramu
 {
     int status;
 };
+
+// Runs akce on the first modal dialog that opens from now on, then closes it if akce has not;
+// a polling timer, because the game may process events before the dialog exists.
+void SModalnimDialogem(std::function<void(QWidget *)> akce);
 
 // A Data folder of the test's own: a word list, one appearance "Standard" whose stage k is
 // filled with the colour BarvaStadia(k), a splash picture and a high-score table.
@@ -48,6 +53,8 @@ public:
     // Every message box shown so far; the answers given come from Odpovedi (OK or Ano by default).
     QList<MessageSeam::Zprava> Zpravy;
     QList<MessageSeam::Odpoved> Odpovedi;
+    // The application's pointer shape when each message was shown (-1: none set).
+    QList<int> Kurzory;
     QStringList Tituly() const;
 
 private:

@@ -2,6 +2,7 @@
 #include "PictureBox.h"
 #include "SingleInstance.h"
 #include "frmHlavni.h"
+#include "frmSkore.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using MessageSeam::Odpoved;
 
@@ -81,6 +83,10 @@ private slots:
     void mezeryVeFrazi();
     void desataChybaAno();
     void desataChybaNe();
+    void hadaniBehemKonceSlova();
+    void desataChybaNabidneSkorePredChybou();
+    void novaNabidneSkore();
+    void prilisVelkySeznam();
     void vycerpaniJednohoSlova();
     void vycerpaniDvouSlov();
     void skoreNepretece();
@@ -292,6 +298,82 @@ void TestHlavniOkno::desataChybaNe()
     QCOMPARE(okno->lblCast->text(), QStringLiteral("9 / 9"));
 }
 
+void TestHlavniOkno::hadaniBehemKonceSlova()
+{
+    // A key waiting while the solved word is painted is not a guess on that word.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Hadej(*okno, "OL");
+    QCoreApplication::postEvent(okno->picProstor, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    qint16 skorePriZprave = -1;
+    MessageSeam::NastavOdpovidac([&](const MessageSeam::Zprava &zprava) {
+        fixture.Zpravy.append(zprava);
+        if (zprava.titulek == QStringLiteral("Slovo dokončeno"))
+            skorePriZprave = okno->Skore();
+        return MessageSeam::Odpoved::OK;
+    });
+    Klik(*okno, 'V');
+    QCOMPARE(skorePriZprave, qint16(120));
+    QCOMPARE(fixture.Tituly().count(QStringLiteral("Slovo dokončeno")), 1);
+    QCOMPARE(okno->Chyby(), qint16(0));
+    okno->hide();
+}
+
+void TestHlavniOkno::desataChybaNabidneSkorePredChybou()
+{
+    // The tenth miss costs nothing: the table is offered the score before it, then Yes
+    // starts a new game at 0.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    okno->PrictiBody(380);
+    Hadej(*okno, "BCDEFGHIJ"); // nine misses: 380 - 180
+    QCOMPARE(okno->Skore(), qint16(200));
+    fixture.Odpovedi = {Odpoved::Ano};
+    bool nabidnuto = false;
+    SModalnimDialogem([&](QWidget *okenko) {
+        auto *dialog = qobject_cast<frmSkore::Okno *>(okenko);
+        nabidnuto = dialog && dialog->lblSkore->text().startsWith(QStringLiteral("200\n"));
+    });
+    Klik(*okno, 'M');
+    QVERIFY2(nabidnuto, "200 offered at rank 1");
+    QCOMPARE(int(fixture.CtiTabulku().Body[0]), 200);
+    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
+    okno->hide();
+}
+
+void TestHlavniOkno::novaNabidneSkore()
+{
+    // "Nová" offers the running score first, then starts the new game.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    okno->PrictiBody(95);
+    qint16 skorePriNabidce = -1;
+    SModalnimDialogem([&](QWidget *) { skorePriNabidce = okno->Skore(); });
+    okno->mnuNova->trigger();
+    QCOMPARE(skorePriNabidce, qint16(95));
+    QCOMPARE(int(fixture.CtiTabulku().Body[1]), 95);
+    QCOMPARE(okno->Skore(), qint16(0));
+    okno->hide();
+}
+
+void TestHlavniOkno::prilisVelkySeznam()
+{
+    // A word list far larger than any real one is refused unread, with a clear cause.
+    Fixture fixture;
+    QFile soubor(fixture.Cesta("Tajenky.txt"));
+    QVERIFY(soubor.open(QIODevice::ReadWrite));
+    QVERIFY(soubor.resize(17 * 1024 * 1024));
+    soubor.close();
+    auto okno = fixture.Okno();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
+    QCOMPARE(fixture.Zpravy.front().text,
+             QStringLiteral("Byla nalezena chyba v souboru \"Tajenky.txt\".\r\rPříčina = soubor je příliš velký."));
+}
+
 void TestHlavniOkno::vycerpaniJednohoSlova()
 {
     // One word: each further draw shows the exhaustion message and deals it again.
@@ -334,7 +416,6 @@ void TestHlavniOkno::skoreNepretece()
     Klik(*okno, 'O');
     QCOMPARE(okno->Skore(), qint16(32767));
     QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 32767"));
-    fixture.ZapisTabulku(Fixture::TabulkaSBody({40000 % 32768, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     okno->hide();
 }
 

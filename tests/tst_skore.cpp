@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "PictureBox.h"
 #include "Vzhled.h"
+#include "Sifra.h"
 #include "frmHlavni.h"
 #include "frmSkore.h"
 
@@ -245,6 +246,13 @@ void TestSkore::chybyCteni_data()
         << "Soubor \"HighScore.dat\" neobsahuje hlavičku, určující kompatibilitu.\r\rZřejmě je poškozen.";
     QTest::newRow("empty file") << QByteArray() << false
                                 << "Soubor \"HighScore.dat\" neobsahuje hlavičku, určující kompatibilitu.\r\rZřejmě je poškozen.";
+    QTest::newRow("blank after the header's bracket")
+        << *mdlHlavni::Zakoduj("[Compatibility=Kolovrat] \r\nA,1\r\n", mdlHlavni::KlicSkore) + "\r\n" << false
+        << "Soubor \"HighScore.dat\" neobsahuje hlavičku, určující kompatibilitu.\r\rZřejmě je poškozen.";
+    QTest::newRow("header naming another program")
+        << *mdlHlavni::Zakoduj("[Compatibility=Piskvorky]\r\nA,1\r\n", mdlHlavni::KlicSkore) + "\r\n" << false
+        << "Soubor \"HighScore.dat\" není kompatibilní s touto aplikací.\r\rZřejmě byl nahrazen nesprávným souborem, "
+           "nebo je poškozen.";
     QTest::newRow("too long to unscramble") << QByteArray(40000, 'x') << false
                                             << "Ve složce \"Main\" nelze načíst soubor \"HighScore.dat\".\r\rZřejmě neexistuje, nebo je poškozen.";
 }

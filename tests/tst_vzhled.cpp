@@ -90,10 +90,8 @@ void TestVzhled::chybnySoubor()
     QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
     QCOMPARE(fixture.Zpravy.size(), 1);
     QCOMPARE(fixture.Zpravy.front().text, ZpravaVzhledu("Standard", hlaseny));
-    QVERIFY2(!QGuiApplication::overrideCursor() || QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor,
-             "the busy pointer is up while the program ends");
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
+    QCOMPARE(fixture.Kurzory.front(), int(Qt::WaitCursor)); // busy while the appearance loads
+    QVERIFY2(!QGuiApplication::overrideCursor(), "the pointer is restored");
     QVERIFY(!QFile::exists(fixture.Data() + "/../Kolovrat.conf"));
 }
 
@@ -116,8 +114,6 @@ void TestVzhled::tajnyNazevNevedeVen()
     auto okno = fixture.Okno();
     QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
     QCOMPARE(fixture.Zpravy.front().text, ZpravaVzhledu(vzhled, "Part0.dat"));
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
 }
 
 void TestVzhled::barvyPopisku()

@@ -84,6 +84,8 @@ QString ChybaSeznamu::Zprava() const
         return hlava + DvaCr + QStringLiteral("Příčina = soubor neobsahuje tajenky.");
     case Druh::PrilisMnohoRadku:
         return hlava + DvaCr + QStringLiteral("Příčina = soubor obsahuje více než %1 řádků.").arg(NejviceRadku);
+    case Druh::PrilisVelky:
+        return hlava + DvaCr + QStringLiteral("Příčina = soubor je příliš velký.");
     default:
         break;
     }

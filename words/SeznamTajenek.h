@@ -12,6 +12,7 @@ struct ChybaSeznamu
     enum class Druh {
         ZadnaTajenka,    // only empty and comment lines
         PrilisMnohoRadku, // more lines than a 16-bit line number can count
+        PrilisVelky,      // a file far larger than any word list
         NepovoleneZnaky,
         ShodnaSlova,
         DvojitaMezera,
@@ -38,6 +39,8 @@ struct SeznamTajenek
 using VysledekSeznamu = std::variant<SeznamTajenek, ChybaSeznamu>;
 
 inline constexpr int NejviceRadku = 32767;
+// Far more than 32767 lines of words can fill; a larger file is refused unread.
+inline constexpr qint64 NejvetsiSoubor = 16 * 1024 * 1024;
 inline constexpr int NejdelsiTajenka = 40;
 inline constexpr int NejkratsiTajenka = 3;
 
