@@ -10,18 +10,8 @@ BUILD=${KOLOVRAT_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
 TARGETS=(fuzz_seznam fuzz_barvy fuzz_skore fuzz_pozice)
 
-PACKAGES=(cmake ninja-build qt6-base-dev clang libclang-rt-dev)
-missing=()
-for package in "${PACKAGES[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    SUDO=""
-    [ "$(id -u)" -ne 0 ] && SUDO=sudo
-    $SUDO apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+source "$ROOT/scripts/packages.sh"
+install_missing cmake ninja-build qt6-base-dev clang libclang-rt-dev
 
 # The libraries get coverage and the sanitizers too; the targets add the fuzzer's main at link.
 # Undefined behaviour stops the run, so that libFuzzer keeps the input.
