@@ -46,7 +46,7 @@ QFont Pismo(qreal body, bool tucne = false)
 }
 
 QLabel *Popisek(QWidget *rodic, const char *jmeno, const QRect &misto, Qt::Alignment zarovnani,
-                const QString &pristupneJmeno)
+                const QString &pristupnyPopis)
 {
     auto *label = new QLabel(rodic);
     label->setObjectName(QLatin1String(jmeno));
@@ -55,7 +55,9 @@ QLabel *Popisek(QWidget *rodic, const char *jmeno, const QRect &misto, Qt::Align
     label->setFont(Pismo(12));
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAccessibleName(pristupneJmeno);
+    // A screen reader reads a label's text as its name (the word, the score, the misses);
+    // the description says what that text is.
+    label->setAccessibleDescription(pristupnyPopis);
     return label;
 }
 

@@ -100,15 +100,15 @@ frmSkore::Okno::Okno(QWidget *parent)
     picSkore->setBackground(QColor(128, 128, 128));
 
     lblPoradi = Sloupec(picSkore, "lblPoradi", 11, 25, Qt::AlignRight);
-    lblPoradi->setAccessibleName(QStringLiteral("Pořadí"));
+    lblPoradi->setAccessibleDescription(QStringLiteral("Pořadí"));
     QStringList poradi;
     for (int k = 1; k <= TabulkaSkore::PocetMist; ++k)
         poradi << QString::number(k) + QLatin1Char('.');
     lblPoradi->setText(poradi.join(QLatin1Char('\n')));
     lblJmeno = Sloupec(picSkore, "lblJmeno", 48, 297, Qt::AlignLeft);
-    lblJmeno->setAccessibleName(QStringLiteral("Jména"));
+    lblJmeno->setAccessibleDescription(QStringLiteral("Jména"));
     lblSkore = Sloupec(picSkore, "lblSkore", 360, 73, Qt::AlignRight);
-    lblSkore->setAccessibleName(QStringLiteral("Body"));
+    lblSkore->setAccessibleDescription(QStringLiteral("Body"));
 
     txtJmeno = new QLineEdit(PrazdneJmeno, picSkore);
     txtJmeno->setObjectName(QStringLiteral("txtJmeno"));

@@ -4,6 +4,7 @@
 #include "frmHlavni.h"
 #include "frmSkore.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -152,6 +153,13 @@ void TestHlavniOkno::rozvrzeni()
     QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 0"));
     QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
     QCOMPARE(fixture.Zpravy.size(), 0);
+
+    // A screen reader can tell the letters, the word, the score and the misses.
+    QCOMPARE(QAccessible::queryAccessibleInterface(okno->cmdPismeno[4])->text(QAccessible::Name), QStringLiteral("Písmeno E"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblTajenka)->text(QAccessible::Name), QStringLiteral("S _ _ _ O"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblSkore)->text(QAccessible::Name), QStringLiteral("Skóre: 0"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblCast)->text(QAccessible::Name), QStringLiteral("0 / 9"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblCast)->text(QAccessible::Description), QStringLiteral("Chyby"));
     okno->hide();
 }
 
