@@ -26,7 +26,6 @@ public:
     // enters); otherwise the table is only shown. Returns when the dialog has closed.
     void Zobraz(bool Konec, qint16 Skore);
 
-    const TabulkaSkore &Tabulka() const { return m_tabulka; }
     bool Zmeneno() const { return m_zmeneno; }
 
     static QString CestaSouboru(); // Data/Main/HighScore.dat
