@@ -342,10 +342,7 @@ protected:
 
     void paintRope(QPainter &p, const QLineF &axis) const override
     {
-        rope(p, axis, 4.2, QColor(200, 164, 106), QColor(130, 98, 58));
-        p.setPen(QPen(QColor(130, 98, 58), 1));
-        p.setBrush(QColor(200, 164, 106));
-        p.drawRoundedRect(QRectF(axis.x2() - 4.5, axis.y2() - 14, 9, 7), 2, 2);
+        noose(p, axis, QColor(200, 164, 106), QColor(130, 98, 58));
     }
 
     void paintLimbs(QPainter &p, const QPainterPath &path, quint64) const override
@@ -877,10 +874,7 @@ protected:
 
     void paintRope(QPainter &p, const QLineF &axis) const override
     {
-        rope(p, axis, 4.2, QColor(214, 200, 164), QColor(150, 136, 104));
-        p.setPen(QPen(QColor(150, 136, 104), 1));
-        p.setBrush(QColor(214, 200, 164));
-        p.drawRoundedRect(QRectF(axis.x2() - 4.5, axis.y2() - 14, 9, 7), 2, 2);
+        noose(p, axis, QColor(214, 200, 164), QColor(150, 136, 104));
     }
 
     void paintLimbs(QPainter &p, const QPainterPath &path, quint64) const override
