@@ -1,23 +1,20 @@
-#include "frmHlavni.h"
+#include "app/frmHlavni.h"
 
-#include "Abeceda.h"
-#include "Aplikace.h"
-#include "Barvy.h"
-#include "Body.h"
-#include "CteniSouboru.h"
-#include "DataPaths.h"
-#include "MessageSeam.h"
-#include "Nastaveni.h"
-#include "PictureBox.h"
-#include "SeznamTajenek.h"
-#include "Tah.h"
-#include "Vzhled.h"
-#include "frmVzhled.h"
+#include "app/OznamChybu.h"
+#include "appearance/Vzhled.h"
+#include "appearance/frmVzhled.h"
+#include "platform/Aplikace.h"
+#include "platform/DataPaths.h"
+#include "platform/Klavesy.h"
+#include "platform/MessageSeam.h"
+#include "platform/PictureBox.h"
+#include "words/CteniSouboru.h"
+#include "words/SeznamTajenek.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,7 +23,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
+
+namespace app {
 
 namespace {
 
@@ -61,9 +59,11 @@ QLabel *Popisek(QWidget *rodic, const char *jmeno, const QRect &misto, Qt::Align
     return label;
 }
 
-QString TextSkore(qint16 skore)
+void NastavBarvuTextu(QLabel *label, const QColor &barva)
 {
-    return QStringLiteral("Skóre: ") + QString::number(skore);
+    QPalette barvy = label->palette();
+    barvy.setColor(QPalette::WindowText, barva);
+    label->setPalette(barvy);
 }
 
 } // namespace
@@ -71,13 +71,8 @@ QString TextSkore(qint16 skore)
 frmHlavni::frmHlavni(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_frmSkore([this] { return picPozadiSkore; }, [this](int radek) { return mdlHlavni::NactiBarvu(Vzhled, radek); },
-                 this)
-    , m_nahoda(&ZasobaTajenek::SystemoveNahodneCislo)
-    , m_nastaveni([] {
-        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, Aplikace::Titul,
-                                           Aplikace::Titul);
-    })
+    , m_frmSkore([this] { return picPozadiSkore; }, [this] { return m_vzhled; }, this)
+    , m_nahoda(&words::ZasobaTajenek::SystemoveNahodneCislo)
 {
     setObjectName(QStringLiteral("frmHlavni"));
     setWindowTitle(QStringLiteral("Záhlaví"));
@@ -91,7 +86,7 @@ frmHlavni::~frmHlavni() = default;
 
 void frmHlavni::VytvorOvladaci()
 {
-    picProstor = new PictureBox(this);
+    picProstor = new platform::PictureBox(this);
     picProstor->setObjectName(QStringLiteral("picProstor"));
     picProstor->setFixedSize(474, 375);
     picProstor->setFocusPolicy(Qt::StrongFocus);
@@ -105,14 +100,14 @@ void frmHlavni::VytvorOvladaci()
     const std::array<QColor, 2> barvyScen{QColor(0x80, 0x80, 0x80), QColor(0x40, 0x40, 0x40)};
     const std::array<QString, 2> jmenaScen{QStringLiteral("Scéna"), QStringLiteral("Spodní panel")};
     for (int i = 0; i < 2; ++i) {
-        picScena[i] = new PictureBox(picProstor);
+        picScena[i] = new platform::PictureBox(picProstor);
         picScena[i]->setObjectName(QStringLiteral("picScena_%1").arg(i));
         picScena[i]->setGeometry(mistaScen[i]);
         picScena[i]->setBackground(barvyScen[i]);
         picScena[i]->setFocusPolicy(Qt::StrongFocus);
         picScena[i]->setAccessibleName(jmenaScen[i]);
         // The panels never keep the focus: typing always reaches the keyboard sink.
-        connect(picScena[i], &PictureBox::focusReceived, picProstor, [this] { picProstor->setFocus(); });
+        connect(picScena[i], &platform::PictureBox::focusReceived, picProstor, [this] { picProstor->setFocus(); });
     }
 
     lblCast = Popisek(picScena[0], "lblCast", QRect(408, 8, 49, 25), Qt::AlignRight, QStringLiteral("Chyby"));
@@ -124,7 +119,7 @@ void frmHlavni::VytvorOvladaci()
 
     QWidget *predchozi = picProstor;
     for (int i = 0; i < PocetPismen; ++i) {
-        const QString pismeno(QChar('A' + i));
+        const QString pismeno(QChar(u'A' + i));
         auto *tlacitko = new QPushButton(pismeno, picScena[1]);
         tlacitko->setObjectName(QStringLiteral("cmdPismeno_%1").arg(i));
         tlacitko->setAccessibleName(QStringLiteral("Písmeno ") + pismeno);
@@ -168,14 +163,14 @@ void frmHlavni::VytvorNabidky()
     mnuOProgramu->setObjectName(QStringLiteral("mnuOProgramu"));
 }
 
-void frmHlavni::NastavNahodu(ZasobaTajenek::NahodneCislo nahoda)
+void frmHlavni::NastavNahodu(words::ZasobaTajenek::NahodneCislo nahoda)
 {
     m_nahoda = std::move(nahoda);
 }
 
-void frmHlavni::NastavNastaveni(std::function<std::unique_ptr<QSettings>()> nastaveni)
+void frmHlavni::NastavSouborNastaveni(const QString &cesta)
 {
-    m_nastaveni = std::move(nastaveni);
+    m_nastaveni = appearance::SouborNastaveni(cesta);
 }
 
 void frmHlavni::Zobraz()
@@ -192,9 +187,17 @@ void frmHlavni::Zobraz()
 
 void frmHlavni::Form_Load()
 {
-    if (!m_jedinaKopie.Zamkni())
-        mdlHlavni::OznamChybu(QStringLiteral("Nelze spustit současně více kopií tohoto programu."));
-    setWindowTitle(Aplikace::Zahlavi());
+    switch (m_jedinaKopie.Zamkni()) {
+    case platform::SingleInstance::Vysledek::Zamceno:
+        break;
+    case platform::SingleInstance::Vysledek::JinaKopie:
+        OznamChybu(QStringLiteral("Nelze spustit současně více kopií tohoto programu."));
+    case platform::SingleInstance::Vysledek::NelzeZamknout:
+        OznamChybu(QStringLiteral("Nelze zjistit, zda neběží jiná kopie tohoto programu.\r\rSoubor zámku \"")
+                   + QDir::toNativeSeparators(platform::SingleInstance::CestaZamku())
+                   + QStringLiteral("\" nelze vytvořit ani použít."));
+    }
+    setWindowTitle(platform::Zahlavi());
     NactiNastaveni();
     NactiTajenky();
     NovaHra();
@@ -202,18 +205,19 @@ void frmHlavni::Form_Load()
 
 void frmHlavni::NactiTajenky()
 {
-    const QString cesta = DataPaths::Soubor(QStringLiteral("Tajenky.txt"));
+    const QString cesta = platform::NajdiSoubor(QStringLiteral("Tajenky.txt"));
     if (!QFileInfo::exists(cesta))
-        mdlHlavni::OznamChybu(ZpravaChybiSoubor());
-    const std::optional<QByteArray> obsah = PrectiSoubor(cesta, NejvetsiSoubor);
+        OznamChybu(words::ZpravaChybiSoubor());
+    const std::optional<QByteArray> obsah = words::PrectiSoubor(cesta, words::NejvetsiSoubor);
     if (!obsah) {
-        const bool velky = QFileInfo(cesta).isFile() && QFileInfo(cesta).size() > NejvetsiSoubor;
-        mdlHlavni::OznamChybu(velky ? ChybaSeznamu{ChybaSeznamu::Druh::PrilisVelky}.Zprava() : ZpravaChybiSoubor());
+        const bool velky = QFileInfo(cesta).isFile() && QFileInfo(cesta).size() > words::NejvetsiSoubor;
+        OznamChybu(velky ? words::ChybaSeznamu{words::ChybaSeznamu::Druh::PrilisVelky}.Zprava()
+                         : words::ZpravaChybiSoubor());
     }
-    const VysledekSeznamu vysledek = NactiSeznam(*obsah);
-    if (const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek))
-        mdlHlavni::OznamChybu(chyba->Zprava());
-    m_zasoba.NastavTajenky(std::get<SeznamTajenek>(vysledek).Tajenky);
+    const words::VysledekSeznamu vysledek = words::NactiSeznam(*obsah);
+    if (const auto *chyba = std::get_if<words::ChybaSeznamu>(&vysledek))
+        OznamChybu(chyba->Zprava());
+    m_zasoba.NastavTajenky(std::get<words::SeznamTajenek>(vysledek).Tajenky);
 }
 
 void frmHlavni::closeEvent(QCloseEvent *event)
@@ -227,24 +231,35 @@ void frmHlavni::closeEvent(QCloseEvent *event)
 
 void frmHlavni::Form_Unload()
 {
-    m_frmSkore.Zobraz(true, m_skore);
+    NabidniSkore(true);
     UlozNastaveni();
     // The program ends as the window goes: it is the last one shown (the splash is hidden).
+}
+
+void frmHlavni::NabidniSkore(bool Konec)
+{
+    if (const std::optional<QString> chyba = m_frmSkore.Zobraz(Konec, m_hra.Skore()))
+        OznamChybu(*chyba);
 }
 
 // ---------------------------------------------------------------- settings and appearance
 
 void frmHlavni::NactiNastaveni()
 {
-    std::unique_ptr<QSettings> nastaveni = m_nastaveni();
-    const QString pozice = Nastaveni::CtiText(*nastaveni, Nastaveni::KlicPozice);
-    m_vycentrovat = pozice.isEmpty();
+    m_nastaveni.Nacti();
+    const QString pozice = m_nastaveni.Text(appearance::KlicPozice);
+    const std::optional<QPoint> bod = appearance::RozeberPozici(pozice);
+    QList<QRect> obrazovky;
+    for (const QScreen *obrazovka : QGuiApplication::screens())
+        obrazovky << obrazovka->geometry();
+    // A position that would hide the window on every screen is no position.
+    const bool viditelna = bod && appearance::JePoziceNaObrazovce(QRect(*bod, frameGeometry().size()), obrazovky);
+    m_vycentrovat = pozice.isEmpty() || (bod && !viditelna);
     if (m_vycentrovat)
         Vycentruj();
-    else if (const std::optional<QPoint> bod = Nastaveni::RozeberPozici(pozice)) {
+    else if (bod)
         move(*bod);
-    }
-    Vzhled = Nastaveni::CtiVzhled(*nastaveni);
+    m_vzhled = appearance::Vzhled(m_nastaveni);
     NactiVzhled();
 }
 
@@ -257,45 +272,42 @@ void frmHlavni::Vycentruj()
 
 void frmHlavni::UlozNastaveni()
 {
-    std::unique_ptr<QSettings> nastaveni = m_nastaveni();
-    nastaveni->setValue(Nastaveni::Skupina + QLatin1Char('/') + Nastaveni::KlicVzhled, Vzhled);
+    m_nastaveni.Nastav(appearance::KlicVzhled, m_vzhled);
     if (!isMinimized())
-        nastaveni->setValue(Nastaveni::Skupina + QLatin1Char('/') + Nastaveni::KlicPozice, Nastaveni::ZapisPozici(pos()));
-    nastaveni->sync();
+        m_nastaveni.Nastav(appearance::KlicPozice, appearance::ZapisPozici(pos()));
+    // Settings that cannot be written are not worth a message: the next start uses defaults.
+    m_nastaveni.Uloz();
 }
 
 void frmHlavni::NactiVzhled()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // The error box ends the program inside the loads; otherwise the pointer comes back.
+    // The error box ends the program while the pointer is busy; otherwise it comes back.
     struct ObnovKurzor
     {
         ~ObnovKurzor() { QGuiApplication::restoreOverrideCursor(); }
     } obnov;
-    Vzhled::Obrazky obrazky(Vzhled);
-    for (int stadium = 0; stadium < Vzhled::PocetStadii; ++stadium)
-        picCast[stadium] = obrazky.Vezmi(Vzhled::SouborStadia(stadium));
+    const auto vysledek = appearance::NactiVzhled(m_vzhled);
+    if (const auto *chyba = std::get_if<appearance::ChybaVzhledu>(&vysledek))
+        OznamChybu(chyba->Zprava());
+    const auto &vzhled = std::get<appearance::NactenyVzhled>(vysledek);
+    std::copy(vzhled.casti.begin(), vzhled.casti.end(), picCast.begin());
     ZobrazCast();
-    picScena[1]->setPicture(obrazky.Vezmi(QStringLiteral("DownPart.dat")));
-    picPozadiSkore = obrazky.Vezmi(QStringLiteral("ScoreBackground.dat"));
-    const std::array<std::pair<QLabel *, int>, 3> popisky{
-        {{lblCast, Barva::Cast}, {lblTajenka, Barva::Tajenka}, {lblSkore, Barva::Skore}}};
-    for (const auto &[label, radek] : popisky) {
-        QPalette barvy = label->palette();
-        barvy.setColor(QPalette::WindowText, mdlHlavni::NactiBarvu(Vzhled, radek));
-        label->setPalette(barvy);
-    }
+    picScena[1]->setPicture(vzhled.dolniCast);
+    picPozadiSkore = vzhled.pozadiSkore;
+    NastavBarvuTextu(lblCast, vzhled.barvaCasti);
+    NastavBarvuTextu(lblTajenka, vzhled.barvaTajenky);
+    NastavBarvuTextu(lblSkore, vzhled.barvaSkore);
 }
 
 // ---------------------------------------------------------------- the game
 
 void frmHlavni::NovaHra()
 {
-    m_skore = 0;
-    lblSkore->setText(TextSkore(m_skore));
     ObnovZasobu();
+    m_hra.NovaHra();
+    ZobrazSkore();
     DalsiTajenka();
-    m_chyby = 0;
     ZobrazCast();
 }
 
@@ -307,64 +319,80 @@ void frmHlavni::ObnovZasobu()
 void frmHlavni::DalsiTajenka()
 {
     const int k = m_zasoba.DalsiIndex(m_nahoda, [] {
-        MessageSeam::Ukaz({QStringLiteral("Zásoba tajenek byla vyčerpána a bude znovu náhodně načtena."),
-                           QStringLiteral("Vyčerpaná zásoba"), MessageSeam::Ikona::Informace, MessageSeam::Tlacitka::OK});
+        platform::UkazZpravu({QStringLiteral("Zásoba tajenek byla vyčerpána a bude znovu náhodně načtena."),
+                              QStringLiteral("Vyčerpaná zásoba"), platform::Ikona::Informace, platform::Tlacitka::OK});
     });
-    m_tajenka = mdlHlavni::VelkaPismena(m_zasoba.Tajenky().at(k));
-    lblTajenka->setText(MaskovanaTajenka(m_tajenka));
-    for (int i = 0; i < PocetPismen; ++i) {
-        cmdPismeno[i]->setVisible(true);
-        NastavBarvuTlacitka(i, VychoziBarvaTlacitka());
-    }
+    m_hra.NovaTajenka(m_zasoba.Tajenky().at(k));
+    ZobrazTajenku();
+    ZobrazTlacitka();
 }
 
 void frmHlavni::ZobrazCast()
 {
-    picScena[0]->setPicture(picCast[m_chyby]);
-    lblCast->setText(QString::number(m_chyby) + QStringLiteral(" / ") + QString::number(Body::PosledniStadium));
+    picScena[0]->setPicture(picCast[m_hra.Stadium()]);
+    lblCast->setText(m_hra.TextChyb());
+}
+
+void frmHlavni::ZobrazTajenku()
+{
+    lblTajenka->setText(m_hra.Zobrazeni());
+}
+
+void frmHlavni::ZobrazSkore()
+{
+    lblSkore->setText(m_hra.TextSkore());
+}
+
+void frmHlavni::ZobrazTlacitka()
+{
+    const QColor vychozi = VychoziBarvaTlacitka();
+    for (int i = 0; i < PocetPismen; ++i) {
+        cmdPismeno[i]->setVisible(!m_hra.JeHadano(i));
+        const QColor barva = m_hra.JeCervene(i) ? CervenaNapovedy : vychozi;
+        if (cmdPismeno[i]->palette().color(QPalette::Button) != barva) {
+            QPalette barvy = cmdPismeno[i]->palette();
+            barvy.setColor(QPalette::Button, barva);
+            cmdPismeno[i]->setPalette(barvy);
+        }
+    }
 }
 
 void frmHlavni::PrictiBody(qint16 body)
 {
-    m_skore = Body::Pricti(m_skore, body);
-    lblSkore->setText(TextSkore(m_skore));
-}
-
-void frmHlavni::OdectiBody(qint16 body)
-{
-    m_skore = Body::Odecti(m_skore, body);
-    lblSkore->setText(TextSkore(m_skore));
+    m_hra.PrictiBody(body);
+    ZobrazSkore();
 }
 
 void frmHlavni::cmdPismeno_Click(int Index)
 {
-    // The end of a word paints before its message; a guess queued meanwhile waits its turn.
-    if (m_konciSlovo)
+    // While a word ends (its last letter painting, its message open) no guess is taken.
+    if (m_hra.StavHry() != game::Hra::Stav::VeHre)
         return;
-    cmdPismeno[Index]->setVisible(false);
     picProstor->setFocus();
-
-    const VysledekTahu tah = VyhodnotTah(m_tajenka, lblTajenka->text(), QChar('A' + Index));
-    lblTajenka->setText(tah.zobrazeni);
-    if (tah.body > 0)
-        PrictiBody(tah.body);
-    if (tah.dokonceno) {
+    const game::Hra::Vysledek vysledek = m_hra.Hadej(Index);
+    if (vysledek == game::Hra::Vysledek::Nic)
+        return;
+    ZobrazTlacitka();
+    ZobrazTajenku();
+    ZobrazSkore();
+    switch (vysledek) {
+    case game::Hra::Vysledek::Vyreseno:
         SlovoDokonceno();
-        return;
+        break;
+    case game::Hra::Vysledek::Prohra:
+        KonecHry();
+        break;
+    case game::Hra::Vysledek::Chyba:
+        ZobrazCast();
+        break;
+    default:
+        break;
     }
-    if (tah.zasah())
-        return;
-
-    ++m_chyby;
-    if (m_chyby > Body::PosledniStadium && KonecHry())
-        return;
-    ZobrazCast();
-    OdectiBody(Body::ZaChybu);
 }
 
 void frmHlavni::StiskniPismeno(int Index)
 {
-    if (cmdPismeno[Index]->isVisible())
+    if (!m_hra.JeHadano(Index))
         cmdPismeno_Click(Index);
 }
 
@@ -372,45 +400,30 @@ void frmHlavni::ZpracujCekajiciUdalosti()
 {
     // Paints and the like only: keys and clicks wait until this guess has been dealt with,
     // so that events are handled one at a time.
-    m_konciSlovo = true;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    m_konciSlovo = false;
 }
 
 void frmHlavni::SlovoDokonceno()
 {
-    QString textBodu;
-    if (m_chyby != 0) {
-        textBodu = QStringLiteral("Za vyplnění přičteno 50 bodů.");
-        PrictiBody(Body::ZaSlovo);
-    } else {
-        textBodu = QStringLiteral("BONUS!\r\nZa BEZCHYBNÉ vyplnění přičteno 100 bodů!");
-        PrictiBody(Body::ZaBezchybneSlovo);
-    }
     // The last letter and the score are painted before the message covers them.
     ZpracujCekajiciUdalosti();
-    MessageSeam::Ukaz({QStringLiteral("Výborně! Bylo uhodnuto \"") + m_tajenka + QStringLiteral("\".\r\r") + textBodu
-                           + QStringLiteral("\r\rPokračujte kliknutím na OK..."),
-                       QStringLiteral("Slovo dokončeno"), MessageSeam::Ikona::Informace, MessageSeam::Tlacitka::OK});
+    platform::UkazZpravu({m_hra.ZpravaVyreseni(), QStringLiteral("Slovo dokončeno"), platform::Ikona::Informace,
+                          platform::Tlacitka::OK});
     DalsiTajenka();
-    m_chyby = 0;
     ZobrazCast();
 }
 
-bool frmHlavni::KonecHry()
+void frmHlavni::KonecHry()
 {
     ZpracujCekajiciUdalosti();
-    const MessageSeam::Odpoved odpoved =
-        MessageSeam::Ukaz({QStringLiteral("KONEC HRY - nebylo uhodnuto \"") + m_tajenka
-                               + QStringLiteral("\".\r\rChcete hrát novou hru?"),
-                           QStringLiteral("Konec hry"), MessageSeam::Ikona::Informace, MessageSeam::Tlacitka::AnoNe});
-    if (odpoved == MessageSeam::Odpoved::Ano) {
-        m_frmSkore.Zobraz(true, m_skore);
+    const platform::Odpoved odpoved = platform::UkazZpravu(
+        {m_hra.ZpravaProhry(), QStringLiteral("Konec hry"), platform::Ikona::Informace, platform::Tlacitka::AnoNe});
+    if (odpoved == platform::Odpoved::Ano) {
+        NabidniSkore(true);
         NovaHra();
-        return false;
+        return;
     }
     close();
-    return true;
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -423,13 +436,16 @@ bool frmHlavni::eventFilter(QObject *objekt, QEvent *udalost)
         auto *klavesa = static_cast<QKeyEvent *>(udalost);
         const bool ctrl = klavesa->modifiers().testFlag(Qt::ControlModifier);
         picProstor_KeyDown(klavesa->key(), ctrl);
-        picProstor_KeyPress(klavesa->text());
+        // Alt with a letter is a command to the menus, never a typed character.
+        if (!klavesa->modifiers().testFlag(Qt::AltModifier))
+            picProstor_KeyPress(klavesa->text());
         return true;
     }
     if (udalost->type() == QEvent::KeyRelease) {
         auto *klavesa = static_cast<QKeyEvent *>(udalost);
-        // Auto-repeat sends releases that the player never made.
-        if (!klavesa->isAutoRepeat())
+        // Auto-repeat sends releases that the player never made; under X11 Qt marks only
+        // some of them, the others come while the key is still held.
+        if (!klavesa->isAutoRepeat() && !platform::JeKlavesaDrzena(klavesa->nativeScanCode()))
             picProstor_KeyUp(klavesa->key(), klavesa->modifiers().testFlag(Qt::ControlModifier));
         return true;
     }
@@ -438,84 +454,60 @@ bool frmHlavni::eventFilter(QObject *objekt, QEvent *udalost)
 
 void frmHlavni::picProstor_KeyDown(int klavesa, bool ctrl)
 {
-    if (m_klavesnice.KlavesaDolu(klavesa, ctrl))
-        ZobrazNapovedu();
+    if (m_hra.KlavesaDolu(klavesa, ctrl))
+        ZobrazTlacitka();
 }
 
 void frmHlavni::picProstor_KeyPress(const QString &text)
 {
-    if (text.size() != 1 || !m_klavesnice.ZnakyPovoleny())
+    if (text.size() != 1)
         return;
-    const int index = Klavesnice::IndexTlacitka(text.front());
+    const int index = m_hra.PismenoZnaku(text.front());
     if (index >= 0)
         StiskniPismeno(index);
 }
 
 void frmHlavni::picProstor_KeyUp(int klavesa, bool ctrl)
 {
-    if (m_klavesnice.KlavesaNahoru(klavesa, ctrl))
-        ZrusNapovedu();
-}
-
-void frmHlavni::ZobrazNapovedu()
-{
-    for (int index : Klavesnice::PismenaUvnitr(m_tajenka)) {
-        if (!JeCervene(index))
-            NastavBarvuTlacitka(index, CervenaNapovedy);
-    }
-}
-
-void frmHlavni::ZrusNapovedu()
-{
-    const QColor vychozi = VychoziBarvaTlacitka();
-    for (int i = 0; i < PocetPismen; ++i) {
-        if (cmdPismeno[i]->palette().color(QPalette::Button) != vychozi)
-            NastavBarvuTlacitka(i, vychozi);
-    }
-}
-
-bool frmHlavni::JeCervene(int Index) const
-{
-    return cmdPismeno[Index]->palette().color(QPalette::Button) == CervenaNapovedy;
-}
-
-void frmHlavni::NastavBarvuTlacitka(int Index, const QColor &barva)
-{
-    QPalette barvy = cmdPismeno[Index]->palette();
-    barvy.setColor(QPalette::Button, barva);
-    cmdPismeno[Index]->setPalette(barvy);
+    if (m_hra.KlavesaNahoru(klavesa, ctrl))
+        ZobrazTlacitka();
 }
 
 // ---------------------------------------------------------------- menus
 
 void frmHlavni::mnuNova_Click()
 {
-    m_frmSkore.Zobraz(true, m_skore);
+    NabidniSkore(true);
     NovaHra();
 }
 
 void frmHlavni::mnuSkore_Click()
 {
-    m_frmSkore.Zobraz(false, m_skore);
+    NabidniSkore(false);
 }
 
 void frmHlavni::mnuVzhled_Click()
 {
-    QPointer<frmVzhled> dialog = new frmVzhled(Vzhled, [this] { NactiVzhled(); }, this);
+    const std::optional<QStringList> nazvy = appearance::SeznamVzhledu();
+    if (!nazvy)
+        OznamChybu(QStringLiteral("Nebyla nalezena složka \"Appearances\"."));
+    QPointer<appearance::frmVzhled> dialog = new appearance::frmVzhled(*nazvy, m_vzhled, [this] { NactiVzhled(); }, this);
     dialog->exec();
     delete dialog;
 }
 
 QString frmHlavni::TextOProgramu()
 {
-    return Aplikace::Titul + QLatin1Char(' ') + Aplikace::PlnaVerze() + QStringLiteral("\r\r")
-           + QStringLiteral("Hra se slovy pro český Linux, šibenice s tajenkami a tabulkou nejlepších.") + QStringLiteral("\r\n")
+    return platform::Titul + QLatin1Char(' ') + platform::PlnaVerze() + QStringLiteral("\r\r")
+           + QStringLiteral("Šibenice s českými slovy a tabulkou nejlepších výsledků.") + QStringLiteral("\r\n")
            + QStringLiteral("Napsali vývojáři projektu Kolovrat v C++ s knihovnou Qt.") + QStringLiteral("\r\r")
            + QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt");
 }
 
 void frmHlavni::mnuOProgramu_Click()
 {
-    MessageSeam::Ukaz({TextOProgramu(), QStringLiteral("O programu"), MessageSeam::Ikona::Informace,
-                       MessageSeam::Tlacitka::OK});
+    platform::UkazZpravu({TextOProgramu(), QStringLiteral("O programu"), platform::Ikona::Informace,
+                          platform::Tlacitka::OK});
 }
+
+} // namespace app

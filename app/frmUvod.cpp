@@ -1,13 +1,19 @@
-#include "frmUvod.h"
+#include "app/frmUvod.h"
 
-#include "DataPaths.h"
-#include "MessageSeam.h"
-#include "Obrazky.h"
-#include "frmHlavni.h"
+#include "app/OznamChybu.h"
+#include "app/frmHlavni.h"
+#include "platform/DataPaths.h"
+#include "platform/Obrazky.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+namespace app {
+
+namespace {
+constexpr QSize VelikostUvodu(400, 300);
+}
 
 frmUvod::frmUvod(frmHlavni *hlavni)
     : PictureBox(nullptr)
@@ -16,17 +22,17 @@ frmUvod::frmUvod(frmHlavni *hlavni)
     // A splash screen: no frame, no caption and no task-bar entry.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("frmUvod"));
-    setFixedSize(400, 300);
+    setFixedSize(VelikostUvodu);
     setBackground(Qt::black);
 }
 
 void frmUvod::Spust()
 {
-    const std::optional<QPixmap> obrazek = NactiObrazek(DataPaths::Soubor(QStringLiteral("Main/WaitLogo.dat")));
-    if (!obrazek)
-        mdlHlavni::OznamChybu(
+    const QImage obrazek = platform::NactiObraz(platform::DodanySoubor(QStringLiteral("Main/WaitLogo.dat")), VelikostUvodu);
+    if (obrazek.isNull())
+        OznamChybu(
             QStringLiteral("Ve složce \"Main\" nelze načíst soubor \"WaitLogo.dat\".\r\rZřejmě neexistuje, nebo je poškozen."));
-    setPicture(*obrazek);
+    setPicture(QPixmap::fromImage(obrazek));
     const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
     move(obrazovka.center() - rect().center());
     show();
@@ -47,3 +53,5 @@ void frmUvod::PrvniVykresleni()
     m_hlavni->Zobraz();
     hide();
 }
+
+} // namespace app

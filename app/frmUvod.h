@@ -1,11 +1,13 @@
 #pragma once
 
-#include "PictureBox.h"
+#include "platform/PictureBox.h"
+
+namespace app {
 
 class frmHlavni;
 
 // The splash window: its picture stays on screen while the main window loads.
-class frmUvod : public PictureBox
+class frmUvod : public platform::PictureBox
 {
     Q_OBJECT
 
@@ -24,3 +26,5 @@ private:
     frmHlavni *m_hlavni;
     bool m_vykresleno = false;
 };
+
+} // namespace app

@@ -1,5 +1,5 @@
-#include "frmHlavni.h"
-#include "frmUvod.h"
+#include "app/frmHlavni.h"
+#include "app/frmUvod.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,6 +9,8 @@
 int main(int argc, char *argv[])
 {
     QApplication aplikace(argc, argv);
+    // The player's data folder and the lock's fallback folder are named after the game.
+    QCoreApplication::setApplicationName(QStringLiteral("Kolovrat"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Qt's own texts (the line edit's context menu, standard buttons) speak Czech too.
     QTranslator preklad;
@@ -17,8 +19,8 @@ int main(int argc, char *argv[])
         QCoreApplication::installTranslator(&preklad);
     // Lets the desktop match the window to its launcher and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kolovrat.Kolovrat"));
-    frmHlavni hlavni;
-    frmUvod uvod(&hlavni);
+    app::frmHlavni hlavni;
+    app::frmUvod uvod(&hlavni);
     uvod.Spust();
     return QApplication::exec();
 }

@@ -1,11 +1,11 @@
-#include "Barvy.h"
+#include "appearance/Barvy.h"
 
-#include "Windows1250.h"
+#include "words/Windows1250.h"
 
 #include <QStringList>
 #include <algorithm>
 
-namespace mdlHlavni {
+namespace appearance {
 
 std::optional<quint32> TextNaBarvu(const QString &radek)
 {
@@ -25,10 +25,10 @@ std::optional<quint32> TextNaBarvu(const QString &radek)
 
 std::optional<quint32> BarvaZObsahu(const QByteArray &obsah, int n)
 {
-    const QStringList radky = Windows1250::Dekoduj(obsah).split(QStringLiteral("\r\n"));
+    const QStringList radky = words::TextZWindows1250(obsah).split(QStringLiteral("\r\n"));
     if (n < 0 || n >= radky.size())
         return std::nullopt;
     return TextNaBarvu(radky.at(n));
 }
 
-} // namespace mdlHlavni
+} // namespace appearance

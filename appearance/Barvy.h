@@ -4,8 +4,17 @@
 #include <QString>
 #include <optional>
 
+namespace appearance {
+
 // The six label colours of an appearance, one "red,green,blue" line each in Colors.dat.
-namespace mdlHlavni {
+enum RadekBarvy : int {
+    BarvaCasti = 0,  // the miss counter
+    BarvaTajenky,    // the masked word
+    BarvaSkore,      // the score line
+    BarvaPoradi,     // the high-score table: ranks,
+    BarvaJmen,       // names
+    BarvaBodu,       // and scores
+};
 
 // The colour value red + 256 * green + 65536 * blue of one line; nothing when the line has
 // fewer than three numeric fields. Fields after the third are ignored; a component above
@@ -15,14 +24,4 @@ std::optional<quint32> TextNaBarvu(const QString &radek);
 // Line n (from 0) of the colour file's bytes, lines separated by CR LF only.
 std::optional<quint32> BarvaZObsahu(const QByteArray &obsah, int n);
 
-} // namespace mdlHlavni
-
-// Indexes of the lines of Colors.dat.
-namespace Barva {
-inline constexpr int Cast = 0;
-inline constexpr int Tajenka = 1;
-inline constexpr int Skore = 2;
-inline constexpr int SkorePoradi = 3;
-inline constexpr int SkoreJmeno = 4;
-inline constexpr int SkoreBody = 5;
-} // namespace Barva
+} // namespace appearance

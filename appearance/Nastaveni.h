@@ -1,24 +1,62 @@
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
-#include <QSettings>
+#include <QRect>
+#include <QList>
 #include <QString>
 #include <optional>
 
-// The two values kept per user between runs: the appearance and the window position.
-namespace Nastaveni {
+// The values kept per user between runs: the appearance and the window position, in the
+// section "Nastavení" of Kolovrat.conf, a file in the INI format that QSettings reads and
+// writes. The file is read and written here rather than through QSettings: a file that is
+// not an ordinary one (a pipe) must not stall the start, a lock file left behind must not
+// freeze the close, a hand-typed value must read as typed, and no stored value may reach
+// Qt's own deserialisation of variants.
+namespace appearance {
 
 inline const QString Skupina = QStringLiteral("Nastavení");
 inline const QString KlicVzhled = QStringLiteral("Vzhled");
 inline const QString KlicPozice = QStringLiteral("Pozice");
 inline const QString VychoziVzhled = QStringLiteral("Standard");
 
-// Reads a value as text. A value typed by hand without quotes, such as Pozice=100,200, comes
-// back from the settings file as a list; it reads the same as the quoted text.
-QString CtiText(QSettings &nastaveni, const QString &klic);
+// Larger files are no settings of this game and are treated as absent.
+inline constexpr qint64 NejvetsiSouborNastaveni = 64 * 1024;
+
+// The text of key `klic` in section `skupina` of the file's bytes; nothing when absent or
+// when the value is not a text (such as a serialised variant). Quotes and escapes are
+// undone; a value typed by hand without quotes reads exactly as typed, commas included.
+std::optional<QString> CtiHodnotu(const QByteArray &obsah, const QString &skupina, const QString &klic);
+
+// The file's bytes with the given keys of the section set to the given texts; every other
+// line stays as it was. The values are written as QSettings would write them.
+QByteArray ZapisHodnoty(const QByteArray &obsah, const QString &skupina,
+                        const QList<std::pair<QString, QString>> &hodnoty);
+
+// The settings file of one user.
+class SouborNastaveni
+{
+public:
+    explicit SouborNastaveni(const QString &cesta = VychoziCesta());
+
+    static QString VychoziCesta(); // ~/.config/Kolovrat/Kolovrat.conf
+
+    // Reads the file; a missing, unreadable or oversized file, or one that is not an
+    // ordinary file, reads as empty.
+    void Nacti();
+    QString Text(const QString &klic) const;
+    void Nastav(const QString &klic, const QString &hodnota);
+    // Replaces the file atomically with the values set; false when that failed.
+    bool Uloz();
+
+private:
+    QString m_cesta;
+    QByteArray m_obsah;
+    QList<std::pair<QString, QString>> m_zmeny;
+};
 
 // The stored appearance name, "Standard" when absent or empty.
-QString CtiVzhled(QSettings &nastaveni);
+QString Vzhled(const SouborNastaveni &nastaveni);
 
 // The position of "left,top" (further fields ignored); nothing when it has fewer than two
 // fields or either of them is not a number. An empty text also gives nothing.
@@ -26,8 +64,12 @@ std::optional<QPoint> RozeberPozici(const QString &text);
 
 QString ZapisPozici(QPoint pozice);
 
+// A stored position is used only when the window placed there would show on one of the
+// screens and its coordinates fit the windowing system's 16-bit ones.
+bool JePoziceNaObrazovce(const QRect &okno, const QList<QRect> &obrazovky);
+
 // An appearance name is one folder name under Data/Appearances; anything that could lead
 // elsewhere (a path separator, "." or "..") names no appearance.
 bool JeNazevVzhledu(const QString &nazev);
 
-} // namespace Nastaveni
+} // namespace appearance

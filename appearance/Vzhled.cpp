@@ -1,59 +1,130 @@
-#include "Vzhled.h"
+#include "appearance/Vzhled.h"
 
-#include "Barvy.h"
-#include "CteniSouboru.h"
-#include "DataPaths.h"
-#include "MessageSeam.h"
-#include "Nastaveni.h"
-#include "Obrazky.h"
+#include "appearance/Barvy.h"
+#include "appearance/Nastaveni.h"
+#include "platform/DataPaths.h"
+#include "platform/Obrazky.h"
+#include "words/CteniSouboru.h"
 
+#include <QCollator>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QFuture>
+#include <QLocale>
+#include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace Vzhled {
+namespace appearance {
 
-QString SlozkaVzhledu()
-{
-    return DataPaths::Soubor(QStringLiteral("Appearances"));
-}
+namespace {
+const QString Appearances = QStringLiteral("Appearances");
+const QString SouborBarev = QStringLiteral("Colors.dat");
+const QString DolniCast = QStringLiteral("DownPart.dat");
+const QString PozadiSkore = QStringLiteral("ScoreBackground.dat");
 
-QString Soubor(const QString &vzhled, const QString &soubor)
-{
-    if (!Nastaveni::JeNazevVzhledu(vzhled))
-        return {};
-    return QDir(SlozkaVzhledu()).filePath(vzhled + QLatin1Char('/') + soubor);
-}
+// Six short lines; anything near this size is not a colour file.
+constexpr qint64 NejvetsiSouborBarev = 64 * 1024;
+} // namespace
 
 QString SouborStadia(int stadium)
 {
     return QStringLiteral("Part") + QString::number(stadium) + QStringLiteral(".dat");
 }
 
-QString ZpravaChyby(const QString &vzhled, const QString &soubor)
+QString ChybaVzhledu::Zprava() const
 {
     return QStringLiteral("Ve složce \"") + vzhled + QStringLiteral("\" nelze načíst soubor \"") + soubor
            + QStringLiteral("\".\r\rZřejmě neexistuje, nebo je poškozen.");
 }
 
-Obrazky::Obrazky(const QString &vzhled)
-    : m_vzhled(vzhled)
+QString SlozkaVzhledu(const QString &vzhled)
 {
-    QStringList soubory{QStringLiteral("DownPart.dat"), QStringLiteral("ScoreBackground.dat")};
-    for (int stadium = 0; stadium < PocetStadii; ++stadium)
-        soubory << SouborStadia(stadium);
-    for (const QString &soubor : soubory) {
-        const QString cesta = Soubor(vzhled, soubor);
-        m_obrazky.insert(soubor, QtConcurrent::run([cesta] { return cesta.isEmpty() ? QImage() : NactiObraz(cesta); }));
-    }
+    if (!JeNazevVzhledu(vzhled))
+        return {};
+    const QString podcesta = Appearances + QLatin1Char('/') + vzhled;
+    const QString hracova = platform::HracuvSoubor(podcesta);
+    return QFileInfo(hracova).isDir() ? hracova : platform::DodanySoubor(podcesta);
 }
 
-QPixmap Obrazky::Vezmi(const QString &soubor)
+std::optional<QStringList> SeznamVzhledu()
 {
-    const QImage obrazek = m_obrazky.value(soubor).result();
-    if (obrazek.isNull())
-        mdlHlavni::OznamChybu(ZpravaChyby(m_vzhled, soubor));
-    return QPixmap::fromImage(obrazek);
+    const QDir dodane(platform::DodanySoubor(Appearances));
+    const QDir hracovy(platform::HracuvSoubor(Appearances));
+    if (!dodane.exists() && !hracovy.exists())
+        return std::nullopt;
+    QSet<QString> nazvy;
+    for (const QDir &slozka : {dodane, hracovy}) {
+        for (const QString &nazev : slozka.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            nazvy.insert(nazev);
+    }
+    QStringList seznam(nazvy.cbegin(), nazvy.cend());
+    QCollator razeni{QLocale(QLocale::Czech, QLocale::Czechia)};
+    razeni.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(seznam.begin(), seznam.end(), [&razeni](const QString &a, const QString &b) {
+        const int poradi = razeni.compare(a, b);
+        return poradi != 0 ? poradi < 0 : a < b;
+    });
+    return seznam;
+}
+
+std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled)
+{
+    const QString slozka = SlozkaVzhledu(vzhled);
+    const auto nacti = [&slozka](const QString &soubor, QSize vidno) {
+        const QString cesta = slozka.isEmpty() ? QString() : QDir(slozka).filePath(soubor);
+        return QtConcurrent::run([cesta, vidno] { return cesta.isEmpty() ? QImage() : platform::NactiObraz(cesta, vidno); });
+    };
+    std::array<QFuture<QImage>, PocetStadii> casti;
+    for (int stadium = 0; stadium < PocetStadii; ++stadium)
+        casti[stadium] = nacti(SouborStadia(stadium), VelikostSceny);
+    QFuture<QImage> dolni = nacti(DolniCast, VelikostDolniCasti);
+    QFuture<QImage> pozadi = nacti(PozadiSkore, VelikostPozadiSkore);
+
+    // Handed out in the order the files are reported in, so the first bad one is named.
+    const auto vezmi = [](QFuture<QImage> &obraz) -> std::optional<QPixmap> {
+        const QImage obrazek = obraz.result();
+        if (obrazek.isNull())
+            return std::nullopt;
+        return QPixmap::fromImage(obrazek);
+    };
+    NactenyVzhled vysledek;
+    for (int stadium = 0; stadium < PocetStadii; ++stadium) {
+        const std::optional<QPixmap> cast = vezmi(casti[stadium]);
+        if (!cast)
+            return ChybaVzhledu{vzhled, SouborStadia(stadium)};
+        vysledek.casti[stadium] = *cast;
+    }
+    const std::optional<QPixmap> dolniCast = vezmi(dolni);
+    if (!dolniCast)
+        return ChybaVzhledu{vzhled, DolniCast};
+    vysledek.dolniCast = *dolniCast;
+    const std::optional<QPixmap> pozadiSkore = vezmi(pozadi);
+    if (!pozadiSkore)
+        return ChybaVzhledu{vzhled, PozadiSkore};
+    vysledek.pozadiSkore = *pozadiSkore;
+
+    const std::array<std::pair<QColor *, int>, 3> barvy{
+        {{&vysledek.barvaCasti, BarvaCasti}, {&vysledek.barvaTajenky, BarvaTajenky}, {&vysledek.barvaSkore, BarvaSkore}}};
+    for (const auto &[barva, radek] : barvy) {
+        const auto nactena = NactiBarvu(vzhled, radek);
+        if (const auto *chyba = std::get_if<ChybaVzhledu>(&nactena))
+            return *chyba;
+        *barva = std::get<QColor>(nactena);
+    }
+    return vysledek;
+}
+
+std::variant<QColor, ChybaVzhledu> NactiBarvu(const QString &vzhled, int n)
+{
+    const QString slozka = SlozkaVzhledu(vzhled);
+    std::optional<quint32> barva;
+    if (!slozka.isEmpty()) {
+        if (const auto obsah = words::PrectiSoubor(QDir(slozka).filePath(SouborBarev), NejvetsiSouborBarev))
+            barva = BarvaZObsahu(*obsah, n);
+    }
+    if (!barva)
+        return ChybaVzhledu{vzhled, SouborBarev};
+    return BarvaZHodnoty(*barva);
 }
 
 QColor BarvaZHodnoty(quint32 hodnota)
@@ -61,22 +132,4 @@ QColor BarvaZHodnoty(quint32 hodnota)
     return QColor(int(hodnota & 0xff), int((hodnota >> 8) & 0xff), int((hodnota >> 16) & 0xff));
 }
 
-} // namespace Vzhled
-
-namespace mdlHlavni {
-
-QColor NactiBarvu(const QString &vzhled, int n)
-{
-    const QString soubor = QStringLiteral("Colors.dat");
-    const QString cesta = Vzhled::Soubor(vzhled, soubor);
-    // Six short lines; anything near this size is not a colour file.
-    constexpr qint64 NejvetsiSouborBarev = 64 * 1024;
-    std::optional<quint32> barva;
-    if (const std::optional<QByteArray> obsah = cesta.isEmpty() ? std::nullopt : PrectiSoubor(cesta, NejvetsiSouborBarev))
-        barva = BarvaZObsahu(*obsah, n);
-    if (!barva)
-        OznamChybu(Vzhled::ZpravaChyby(vzhled, soubor));
-    return Vzhled::BarvaZHodnoty(*barva);
-}
-
-} // namespace mdlHlavni
+} // namespace appearance

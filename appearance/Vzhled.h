@@ -1,46 +1,61 @@
 #pragma once
 
 #include <QColor>
-#include <QFuture>
-#include <QHash>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <array>
+#include <variant>
 
-// The files of an appearance: Data/Appearances/<name>/Part0.dat ... Part9.dat, DownPart.dat,
-// ScoreBackground.dat and Colors.dat. A file that cannot be used ends the program with a
-// message naming the appearance and the file.
-namespace Vzhled {
+// The files of an appearance: Appearances/<name>/Part0.dat ... Part9.dat, DownPart.dat,
+// ScoreBackground.dat and Colors.dat. The player's folder of that name wins over the
+// shipped one. Loading returns the pictures and colours or the first file that cannot be
+// used; the caller decides what a fault means.
+namespace appearance {
 
 inline constexpr int PocetStadii = 10;
 
-QString SlozkaVzhledu(); // Data/Appearances
-// The path of a file of the appearance; empty when the name is not a plain folder name.
-QString Soubor(const QString &vzhled, const QString &soubor);
+// The sizes the game shows the pictures at; only that much of each is kept.
+inline constexpr QSize VelikostSceny(473, 249);
+inline constexpr QSize VelikostDolniCasti(473, 122);
+inline constexpr QSize VelikostPozadiSkore(454, 295);
+
 QString SouborStadia(int stadium); // "Part3.dat"
 
-QString ZpravaChyby(const QString &vzhled, const QString &soubor);
-
-// The pictures of one appearance, decoded side by side on the machine's cores as soon as
-// this is made. Vezmi hands them out in the caller's order, so the first bad file in that
-// order is the one reported; a picture that cannot be used ends the program.
-class Obrazky
+// A file of the appearance that cannot be used.
+struct ChybaVzhledu
 {
-public:
-    explicit Obrazky(const QString &vzhled);
-    QPixmap Vezmi(const QString &soubor);
-
-private:
-    QString m_vzhled;
-    QHash<QString, QFuture<QImage>> m_obrazky;
+    QString vzhled;
+    QString soubor;
+    QString Zprava() const;
 };
+
+// The folder of the appearance: the player's where it exists, else the shipped one; empty
+// when the name is not a plain folder name.
+QString SlozkaVzhledu(const QString &vzhled);
+
+// The appearances on offer, the player's and the shipped ones, in Czech alphabetical order
+// whatever the case of a letter; nothing when there is no folder of appearances at all.
+std::optional<QStringList> SeznamVzhledu();
+
+struct NactenyVzhled
+{
+    std::array<QPixmap, PocetStadii> casti;
+    QPixmap dolniCast;
+    QPixmap pozadiSkore;
+    QColor barvaCasti;
+    QColor barvaTajenky;
+    QColor barvaSkore;
+};
+
+// Loads the pictures (decoded side by side on the machine's cores) and the three colours of
+// the main window, and reports the first bad file in the order: stages 0 to 9, DownPart.dat,
+// ScoreBackground.dat, Colors.dat.
+std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled);
+
+// Colour line n of the appearance's Colors.dat, read afresh on every call.
+std::variant<QColor, ChybaVzhledu> NactiBarvu(const QString &vzhled, int n);
 
 QColor BarvaZHodnoty(quint32 hodnota);
 
-} // namespace Vzhled
-
-namespace mdlHlavni {
-// Colour line n of the appearance's Colors.dat, read afresh on every call; ends the program
-// when the file or the line cannot be used.
-QColor NactiBarvu(const QString &vzhled, int n);
-} // namespace mdlHlavni
+} // namespace appearance

@@ -1,14 +1,12 @@
-#include "frmVzhled.h"
+#include "appearance/frmVzhled.h"
 
-#include "MessageSeam.h"
-#include "Vzhled.h"
-
-#include <QDir>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
-frmVzhled::frmVzhled(QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent)
+namespace appearance {
+
+frmVzhled::frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_vzhled(vzhled)
     , m_nactiVzhled(std::move(nactiVzhled))
@@ -44,15 +42,11 @@ frmVzhled::frmVzhled(QString &vzhled, std::function<void()> nactiVzhled, QWidget
     connect(cmdOK, &QPushButton::clicked, this, &frmVzhled::cmdOK_Click);
     connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 
-    Form_Load();
+    Form_Load(nazvy);
 }
 
-void frmVzhled::Form_Load()
+void frmVzhled::Form_Load(const QStringList &nazvy)
 {
-    const QDir slozka(Vzhled::SlozkaVzhledu());
-    if (!slozka.exists())
-        mdlHlavni::OznamChybu(QStringLiteral("Nebyla nalezena složka \"Appearances\"."));
-    const QStringList nazvy = slozka.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     lstVzhledy->addItems(nazvy);
     for (int i = 0; i < lstVzhledy->count(); ++i) {
         if (lstVzhledy->item(i)->text() == m_vzhled)
@@ -87,3 +81,5 @@ void frmVzhled::cmdOK_Click()
     m_nactiVzhled();
     accept();
 }
+
+} // namespace appearance

@@ -1,21 +1,24 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
 
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
-// Chooses one of the appearances, the folders under Data/Appearances. OK makes the chosen
-// one current and loads it at once; Storno changes nothing.
+namespace appearance {
+
+// Chooses one of the appearances. OK makes the chosen one current and loads it at once;
+// Storno changes nothing.
 class frmVzhled : public QDialog
 {
     Q_OBJECT
 
 public:
-    // vzhled is the main window's current appearance name; nactiVzhled loads it.
-    frmVzhled(QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent = nullptr);
+    // nazvy are the appearances on offer; vzhled is the main window's current appearance
+    // name, which OK sets before calling nactiVzhled to load it.
+    frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent = nullptr);
 
     QListWidget *lstVzhledy;
     QPushButton *cmdOK;
@@ -25,10 +28,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    void Form_Load();
+    void Form_Load(const QStringList &nazvy);
     void lstVzhledy_Click();
     void cmdOK_Click();
 
     QString &m_vzhled;
     std::function<void()> m_nactiVzhled;
 };
+
+} // namespace appearance

@@ -1,11 +1,14 @@
 // The work of one player action: a guess, a hint, reading the high-score table.
-#include "Klavesnice.h"
-#include "Sifra.h"
-#include "Tah.h"
-#include "TabulkaSkore.h"
+#include "game/Klavesnice.h"
+#include "scores/Sifra.h"
+#include "game/Tah.h"
+#include "scores/TabulkaSkore.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
+
+using namespace game;
+using namespace scores;
 
 namespace {
 

@@ -1,6 +1,9 @@
 // Colors.dat: one "red,green,blue" line per label colour, lines separated by CR LF.
-#include "Barvy.h"
+#include "appearance/Barvy.h"
 #include "Kontrola.h"
+
+using namespace appearance;
+using namespace words;
 
 namespace {
 
@@ -27,27 +30,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray obsah = Bajty(data, size);
 
     for (const QString &radek : Texty(obsah)) {
-        const std::optional<quint32> barva = mdlHlavni::TextNaBarvu(radek);
+        const std::optional<quint32> barva = TextNaBarvu(radek);
         if (radek.count(QLatin1Char(',')) < 2)
             POZADUJ(!barva);
         else
-            POZADUJ(mdlHlavni::TextNaBarvu(radek + QStringLiteral(",x")) == barva);
+            POZADUJ(TextNaBarvu(radek + QStringLiteral(",x")) == barva);
         if (barva) {
             POZADUJ(*barva <= 0xffffff);
-            POZADUJ(mdlHlavni::TextNaBarvu(ZapisBarvy(*barva)) == barva);
+            POZADUJ(TextNaBarvu(ZapisBarvy(*barva)) == barva);
         }
     }
 
     const int radku = int(obsah.count("\r\n")) + 1;
-    POZADUJ(!mdlHlavni::BarvaZObsahu(obsah, -1));
-    POZADUJ(!mdlHlavni::BarvaZObsahu(obsah, radku));
+    POZADUJ(!BarvaZObsahu(obsah, -1));
+    POZADUJ(!BarvaZObsahu(obsah, radku));
     // A line appended to the file is read at its place and leaves the others as they were.
     const QByteArray delsi = obsah + QByteArrayLiteral("\r\n7,8,9");
-    POZADUJ(mdlHlavni::BarvaZObsahu(delsi, radku) == 0x090807u);
+    POZADUJ(BarvaZObsahu(delsi, radku) == 0x090807u);
     for (int n = 0; n < std::min(radku, 8); ++n) {
-        const std::optional<quint32> barva = mdlHlavni::BarvaZObsahu(obsah, n);
-        POZADUJ(barva == mdlHlavni::TextNaBarvu(Windows1250::Dekoduj(RadekBajtu(obsah, n))));
-        POZADUJ(mdlHlavni::BarvaZObsahu(delsi, n) == barva);
+        const std::optional<quint32> barva = BarvaZObsahu(obsah, n);
+        POZADUJ(barva == TextNaBarvu(TextZWindows1250(RadekBajtu(obsah, n))));
+        POZADUJ(BarvaZObsahu(delsi, n) == barva);
     }
     return 0;
 }

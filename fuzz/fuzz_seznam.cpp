@@ -1,11 +1,14 @@
 // The word list Tajenky.txt: Windows-1250, CR LF lines, "!" comments.
-#include "Abeceda.h"
+#include "game/Abeceda.h"
 #include "Kontrola.h"
-#include "SeznamTajenek.h"
+#include "words/SeznamTajenek.h"
 
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+
+using namespace game;
+using namespace words;
 
 namespace {
 
@@ -20,8 +23,8 @@ bool JeSlovniRadek(const QString &radek)
 
 bool PovoleneZnaky(const QString &radek)
 {
-    for (QChar znak : mdlHlavni::VelkaPismena(radek))
-        if (znak != QLatin1Char(' ') && !mdlHlavni::CeskaAbeceda.contains(znak))
+    for (QChar znak : VelkaPismena(radek))
+        if (znak != QLatin1Char(' ') && !CeskaAbeceda.contains(znak))
             return false;
     return true;
 }
@@ -59,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Only CR LF ends a line, and every byte is one character in Windows-1250.
     const qsizetype radku = obsah.count("\r\n") + 1;
     QStringList radky;
-    for (const QString &radek : Windows1250::Dekoduj(obsah).split(QStringLiteral("\r\n")))
+    for (const QString &radek : TextZWindows1250(obsah).split(QStringLiteral("\r\n")))
         radky.append(BezUvodnichMezer(radek));
     POZADUJ(radky.size() == radku);
 
@@ -79,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             POZADUJ(!DvojitaMezera(slovo));
             POZADUJ(!PrilisDlouhe(slovo));
             POZADUJ(!PrilisKratke(slovo));
-            velka.insert(mdlHlavni::VelkaPismena(slovo));
+            velka.insert(VelkaPismena(slovo));
         }
         POZADUJ(velka.size() == seznam->Tajenky.size());
         return 0;
@@ -106,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QHash<QString, int> vyskyty;
     for (const QString &r : radky)
         if (JeSlovniRadek(r))
-            ++vyskyty[mdlHlavni::VelkaPismena(r)];
-    const bool shodne = vyskyty.value(mdlHlavni::VelkaPismena(radek)) > 1;
+            ++vyskyty[VelkaPismena(r)];
+    const bool shodne = vyskyty.value(VelkaPismena(radek)) > 1;
     switch (chyba.druh) {
     case Druh::NepovoleneZnaky:
         POZADUJ(!PovoleneZnaky(radek));
@@ -116,10 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         POZADUJ(PovoleneZnaky(radek) && shodne);
         POZADUJ(chyba.druhyRadek > chyba.radek && chyba.druhyRadek <= radku);
         POZADUJ(chyba.druhyText == radky.at(chyba.druhyRadek - 1));
-        POZADUJ(mdlHlavni::VelkaPismena(chyba.druhyText) == mdlHlavni::VelkaPismena(radek));
+        POZADUJ(VelkaPismena(chyba.druhyText) == VelkaPismena(radek));
         // The nearest equal line below is named.
         for (int i = chyba.radek; i < chyba.druhyRadek - 1; ++i)
-            POZADUJ(mdlHlavni::VelkaPismena(radky.at(i)) != mdlHlavni::VelkaPismena(radek) || !JeSlovniRadek(radky.at(i)));
+            POZADUJ(VelkaPismena(radky.at(i)) != VelkaPismena(radek) || !JeSlovniRadek(radky.at(i)));
         break;
     case Druh::DvojitaMezera:
         POZADUJ(PovoleneZnaky(radek) && !shodne && DvojitaMezera(radek));
@@ -140,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString &r = radky.at(i);
         if (!JeSlovniRadek(r))
             continue;
-        POZADUJ(PovoleneZnaky(r) && vyskyty.value(mdlHlavni::VelkaPismena(r)) == 1 && !DvojitaMezera(r)
+        POZADUJ(PovoleneZnaky(r) && vyskyty.value(VelkaPismena(r)) == 1 && !DvojitaMezera(r)
                 && !PrilisDlouhe(r) && !PrilisKratke(r));
     }
     return 0;

@@ -1,23 +1,26 @@
 // HighScore.dat: the scrambled top-ten table, read, written back and read again.
 #include "Kontrola.h"
-#include "Sifra.h"
-#include "TabulkaSkore.h"
+#include "scores/Sifra.h"
+#include "scores/TabulkaSkore.h"
+
+using namespace scores;
+using namespace words;
 
 namespace {
 
 // Scrambling with any key is undone by unscrambling, in both orders, and keeps the length.
 void OverSifru(const QByteArray &text, const QByteArray &klic)
 {
-    const std::optional<QByteArray> sifra = mdlHlavni::Zakoduj(text, klic);
-    const std::optional<QByteArray> prosty = mdlHlavni::Dekoduj(text, klic);
-    if (text.size() > mdlHlavni::NejdelsiSifrovanyText) {
+    const std::optional<QByteArray> sifra = Zakoduj(text, klic);
+    const std::optional<QByteArray> prosty = Dekoduj(text, klic);
+    if (text.size() > NejdelsiSifrovanyText) {
         POZADUJ(!sifra && !prosty);
         return;
     }
     POZADUJ(sifra && sifra->size() == text.size());
     POZADUJ(prosty && prosty->size() == text.size());
-    POZADUJ(mdlHlavni::Dekoduj(*sifra, klic) == text);
-    POZADUJ(mdlHlavni::Zakoduj(*prosty, klic) == text);
+    POZADUJ(Dekoduj(*sifra, klic) == text);
+    POZADUJ(Zakoduj(*prosty, klic) == text);
     if (klic.isEmpty())
         POZADUJ(*sifra == text);
 }
@@ -28,7 +31,7 @@ void OverCteni(const QByteArray &obsah)
 {
     const std::optional<QStringList> radky = TabulkaSkore::RozsifrujRadky(obsah);
     if (!radky) {
-        POZADUJ(obsah.size() > mdlHlavni::NejdelsiSifrovanyText);
+        POZADUJ(obsah.size() > NejdelsiSifrovanyText);
         return;
     }
     POZADUJ(!radky->isEmpty());
@@ -45,8 +48,8 @@ void OverCteni(const QByteArray &obsah)
     const std::optional<QByteArray> soubor = tabulka.ObsahSouboru();
     if (!soubor) {
         // Refused only for a name Windows-1250 cannot hold, or a text too long to scramble.
-        const std::optional<QByteArray> prosty = Windows1250::Zakoduj(tabulka.ProstyText());
-        POZADUJ(!prosty || prosty->size() > mdlHlavni::NejdelsiSifrovanyText);
+        const std::optional<QByteArray> prosty = TextDoWindows1250(tabulka.ProstyText());
+        POZADUJ(!prosty || prosty->size() > NejdelsiSifrovanyText);
         return;
     }
     POZADUJ(soubor->endsWith("\r\n"));
@@ -68,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray obsah = Bajty(data, size);
 
-    OverSifru(obsah, mdlHlavni::KlicSkore);
+    OverSifru(obsah, KlicSkore);
     // Also a key of 0 to 31 bytes taken from the front of the input.
     if (!obsah.isEmpty()) {
         const qsizetype delka = std::min<qsizetype>(quint8(obsah.front()) % 32, obsah.size() - 1);
@@ -79,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // garbles only that character, but an inserted byte garbles all that follow, so the
     // plain reading lets the fuzzer reach the records far more often.
     OverCteni(obsah);
-    if (const std::optional<QByteArray> sifra = mdlHlavni::Zakoduj(obsah, mdlHlavni::KlicSkore))
+    if (const std::optional<QByteArray> sifra = Zakoduj(obsah, KlicSkore))
         OverCteni(*sifra + QByteArrayLiteral("\r\n"));
     return 0;
 }

@@ -1,8 +1,8 @@
-#include "Abeceda.h"
+#include "game/Abeceda.h"
 
 #include <algorithm>
 
-namespace mdlHlavni {
+namespace game {
 
 namespace {
 // ASCII first: the word list is mostly plain capitals, and this keeps loading it cheap.
@@ -45,4 +45,4 @@ QString OdstranDiakritiku(const QString &text)
     return vysledek;
 }
 
-} // namespace mdlHlavni
+} // namespace game

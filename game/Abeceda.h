@@ -3,7 +3,7 @@
 #include <QString>
 
 // The Czech alphabet of the game and the folding of accented letters.
-namespace mdlHlavni {
+namespace game {
 
 // 41 capitals: the 26 letters A to Z with the 15 Czech accented capitals.
 inline const QString CeskaAbeceda = QStringLiteral("AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ");
@@ -25,4 +25,4 @@ QString OdstranDiakritiku(const QString &text);
 // come back upper-cased.
 QChar ZakladniPismeno(QChar znak);
 
-} // namespace mdlHlavni
+} // namespace game

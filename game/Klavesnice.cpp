@@ -1,13 +1,15 @@
-#include "Klavesnice.h"
+#include "game/Klavesnice.h"
 
-#include "Abeceda.h"
+#include "game/Abeceda.h"
 
 #include <Qt>
 #include <algorithm>
 
+namespace game {
+
 namespace {
 // The Czech letters that a key can type, capitals and small letters; each folds to its button.
-const QString PismenaKlavesnice = mdlHlavni::CeskaAbeceda + mdlHlavni::CeskaAbeceda.toLower();
+const QString PismenaKlavesnice = CeskaAbeceda + CeskaAbeceda.toLower();
 
 constexpr std::array<int, Klavesnice::PocetKlavesNapovedy> KlavesyNapovedy{Qt::Key_K, Qt::Key_O, Qt::Key_L,
                                                                            Qt::Key_V};
@@ -17,7 +19,7 @@ int Klavesnice::IndexTlacitka(QChar znak)
 {
     if (!PismenaKlavesnice.contains(znak))
         return -1;
-    return mdlHlavni::ZakladniPismeno(znak).unicode() - 'A';
+    return ZakladniPismeno(znak).unicode() - 'A';
 }
 
 int Klavesnice::IndexKlavesyNapovedy(int klavesa)
@@ -28,7 +30,7 @@ int Klavesnice::IndexKlavesyNapovedy(int klavesa)
 
 QList<int> Klavesnice::PismenaUvnitr(const QString &tajenka)
 {
-    const QString slozene = mdlHlavni::OdstranDiakritiku(tajenka);
+    const QString slozene = OdstranDiakritiku(tajenka);
     const QString uvnitr = slozene.mid(1, slozene.size() - 2);
     QList<int> indexy;
     for (int index = 0; index < 26; ++index) {
@@ -40,19 +42,21 @@ QList<int> Klavesnice::PismenaUvnitr(const QString &tajenka)
 
 bool Klavesnice::KlavesaDolu(int klavesa, bool ctrl)
 {
-    StiskCtrl = ctrl;
+    m_stiskCtrl = ctrl;
     const int index = IndexKlavesyNapovedy(klavesa);
-    if (StiskCtrl && index >= 0)
-        StiskKlaves[index] = true;
-    return std::all_of(StiskKlaves.begin(), StiskKlaves.end(), [](bool stisk) { return stisk; });
+    if (m_stiskCtrl && index >= 0)
+        m_stiskKlaves[index] = true;
+    return std::all_of(m_stiskKlaves.begin(), m_stiskKlaves.end(), [](bool stisk) { return stisk; });
 }
 
 bool Klavesnice::KlavesaNahoru(int klavesa, bool ctrl)
 {
-    StiskCtrl = ctrl;
+    m_stiskCtrl = ctrl;
     const int index = IndexKlavesyNapovedy(klavesa);
-    const bool pocita = (index == 0 && StiskCtrl) || index > 0;
+    const bool pocita = (index == 0 && m_stiskCtrl) || index > 0;
     if (pocita)
-        StiskKlaves[index] = false;
+        m_stiskKlaves[index] = false;
     return pocita;
 }
+
+} // namespace game

@@ -4,6 +4,8 @@
 #include <QString>
 #include <array>
 
+namespace game {
+
 // Keyboard guesses and the hidden hint.
 //
 // The hint shows, while Ctrl and the four hint keys K, O, L and V (the first letters of the
@@ -33,11 +35,13 @@ public:
     bool KlavesaNahoru(int klavesa, bool ctrl);
 
     // Typed characters guess nothing while Ctrl was down at the last key event.
-    bool ZnakyPovoleny() const { return !StiskCtrl; }
+    bool ZnakyPovoleny() const { return !m_stiskCtrl; }
 
-    bool JeStisknuta(int indexKlavesy) const { return StiskKlaves.at(indexKlavesy); }
+    bool JeStisknuta(int indexKlavesy) const { return m_stiskKlaves.at(indexKlavesy); }
 
 private:
-    bool StiskCtrl = false;
-    std::array<bool, PocetKlavesNapovedy> StiskKlaves{};
+    bool m_stiskCtrl = false;
+    std::array<bool, PocetKlavesNapovedy> m_stiskKlaves{};
 };
+
+} // namespace game

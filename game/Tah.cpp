@@ -1,7 +1,9 @@
-#include "Tah.h"
+#include "game/Tah.h"
 
-#include "Abeceda.h"
-#include "Body.h"
+#include "game/Abeceda.h"
+#include "game/Bodovani.h"
+
+namespace game {
 
 namespace {
 QString BezMezer(QString text)
@@ -42,7 +44,7 @@ VysledekTahu VyhodnotTah(const QString &tajenka, const QString &zobrazeni, QChar
     const qsizetype delka = tajenka.size();
     for (qsizetype i = 1; i + 1 < delka; ++i) {
         const QChar znak = tajenka.at(i);
-        if (mdlHlavni::ZakladniPismeno(znak) != pismeno)
+        if (ZakladniPismeno(znak) != pismeno)
             continue;
         // Word position i (0-based) sits at display position 2i.
         vysledek.zobrazeni[2 * i] = znak;
@@ -51,7 +53,9 @@ VysledekTahu VyhodnotTah(const QString &tajenka, const QString &zobrazeni, QChar
             vysledek.dokonceno = true;
             break;
         }
-        vysledek.body = Body::Pricti(vysledek.body, Body::ZaPismeno);
+        vysledek.body = Bodovani::Pricti(vysledek.body, Bodovani::ZaPismeno);
     }
     return vysledek;
 }
+
+} // namespace game

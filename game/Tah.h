@@ -2,13 +2,15 @@
 
 #include <QString>
 
+namespace game {
+
 // What one guessed letter does to the current word.
 struct VysledekTahu
 {
-    QString zobrazeni;   // the masked display after the guess
-    int odkryto = 0;     // interior positions uncovered by this guess
+    QString zobrazeni;      // the masked display after the guess
+    int odkryto = 0;        // interior positions uncovered by this guess
     bool dokonceno = false; // the guess uncovered the last hidden letter
-    qint16 body = 0;     // points earned for uncovered letters (the completing one earns none)
+    qint16 body = 0;        // points earned for uncovered letters (the completing one earns none)
 
     bool zasah() const { return odkryto > 0; }
 };
@@ -24,3 +26,5 @@ VysledekTahu VyhodnotTah(const QString &tajenka, const QString &zobrazeni, QChar
 
 // True when no interior letter of the display is still hidden.
 bool JeDokonceno(const QString &tajenka, const QString &zobrazeni);
+
+} // namespace game

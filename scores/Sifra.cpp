@@ -1,6 +1,6 @@
-#include "Sifra.h"
+#include "scores/Sifra.h"
 
-namespace mdlHlavni {
+namespace scores {
 
 namespace {
 std::optional<QByteArray> Posun(const QByteArray &text, const QByteArray &klic, int smer)
@@ -29,4 +29,4 @@ std::optional<QByteArray> Dekoduj(const QByteArray &text, const QByteArray &klic
     return Posun(text, klic, -1);
 }
 
-} // namespace mdlHlavni
+} // namespace scores

@@ -4,7 +4,7 @@
 #include <optional>
 
 // The scrambling of the high-score file: each byte shifted by a byte of a repeating key.
-namespace mdlHlavni {
+namespace scores {
 
 // The key of the high-score file, as Windows-1250 bytes: k%5R!m$t^0(e)z+9?P= then t with
 // caron (0x9D) and the currency sign (0xA4). It is part of the file format.
@@ -18,4 +18,4 @@ inline constexpr qsizetype NejdelsiSifrovanyText = 32766;
 std::optional<QByteArray> Zakoduj(const QByteArray &text, const QByteArray &klic);
 std::optional<QByteArray> Dekoduj(const QByteArray &text, const QByteArray &klic);
 
-} // namespace mdlHlavni
+} // namespace scores

@@ -1,12 +1,15 @@
-#include "TabulkaSkore.h"
+#include "scores/TabulkaSkore.h"
 
-#include "Sifra.h"
-#include "Windows1250.h"
+#include "platform/Aplikace.h"
+#include "scores/Sifra.h"
+#include "words/Windows1250.h"
 
 #include <limits>
 
+namespace scores {
+
 namespace {
-const QString Titul = QStringLiteral("Kolovrat");
+const QString &Titul = platform::Titul;
 const QString CrLf = QStringLiteral("\r\n");
 
 QString VUvozovkach(const QString &text)
@@ -17,10 +20,10 @@ QString VUvozovkach(const QString &text)
 
 std::optional<QStringList> TabulkaSkore::RozsifrujRadky(const QByteArray &obsah)
 {
-    const std::optional<QByteArray> prosty = mdlHlavni::Dekoduj(obsah, mdlHlavni::KlicSkore);
+    const std::optional<QByteArray> prosty = Dekoduj(obsah, KlicSkore);
     if (!prosty)
         return std::nullopt;
-    return Windows1250::Dekoduj(*prosty).split(CrLf);
+    return words::TextZWindows1250(*prosty).split(CrLf);
 }
 
 std::optional<TabulkaSkore::ChybaCteni> TabulkaSkore::ZkontrolujHlavicku(const QStringList &radky)
@@ -39,11 +42,11 @@ void TabulkaSkore::NactiZaznamy(const QStringList &radky)
         const QString &zaznam = radky.at(k + 1);
         const qsizetype carka = zaznam.indexOf(QLatin1Char(','));
         if (carka >= 0)
-            Jmena[k] = zaznam.left(carka);
+            jmena[k] = zaznam.left(carka);
         bool ok = false;
-        const qint16 body = (carka >= 0 ? zaznam.mid(carka + 1) : zaznam).trimmed().toShort(&ok);
+        const qint16 skore = (carka >= 0 ? zaznam.mid(carka + 1) : zaznam).trimmed().toShort(&ok);
         if (ok)
-            Body[k] = body;
+            body[k] = skore;
     }
 }
 
@@ -51,16 +54,16 @@ QString TabulkaSkore::ProstyText() const
 {
     QString text = QStringLiteral("[Compatibility=") + Titul + QLatin1Char(']') + CrLf;
     for (int k = 0; k < PocetMist; ++k)
-        text += Jmena[k] + QLatin1Char(',') + QString::number(Body[k]) + CrLf;
+        text += jmena[k] + QLatin1Char(',') + QString::number(body[k]) + CrLf;
     return text;
 }
 
 std::optional<QByteArray> TabulkaSkore::ObsahSouboru() const
 {
-    const std::optional<QByteArray> prosty = Windows1250::Zakoduj(ProstyText());
+    const std::optional<QByteArray> prosty = words::TextDoWindows1250(ProstyText());
     if (!prosty)
         return std::nullopt;
-    const std::optional<QByteArray> sifrovany = mdlHlavni::Zakoduj(*prosty, mdlHlavni::KlicSkore);
+    const std::optional<QByteArray> sifrovany = Zakoduj(*prosty, KlicSkore);
     if (!sifrovany)
         return std::nullopt;
     return *sifrovany + QByteArrayLiteral("\r\n");
@@ -68,17 +71,17 @@ std::optional<QByteArray> TabulkaSkore::ObsahSouboru() const
 
 std::optional<int> TabulkaSkore::Umisti(qint16 skore, const QString &jmeno)
 {
-    if (skore <= Body[PocetMist - 1])
+    if (skore <= body[PocetMist - 1])
         return std::nullopt;
     int k = 0;
-    while (skore <= Body[k])
+    while (skore <= body[k])
         ++k;
     for (int i = PocetMist - 1; i > k; --i) {
-        Jmena[i] = Jmena[i - 1];
-        Body[i] = Body[i - 1];
+        jmena[i] = jmena[i - 1];
+        body[i] = body[i - 1];
     }
-    Jmena[k] = jmeno;
-    Body[k] = skore;
+    jmena[k] = jmeno;
+    body[k] = skore;
     return k;
 }
 
@@ -101,6 +104,17 @@ QString TabulkaSkore::Zprava(ChybaCteni chyba)
 
 bool TabulkaSkore::PovolenyZnakJmena(QChar znak)
 {
-    return znak != QLatin1Char(',') && znak != QLatin1Char('\r') && znak != QLatin1Char('\n')
-           && Windows1250::LzeZakodovat(znak);
+    return znak != QLatin1Char(',') && znak.category() != QChar::Other_Control && words::LzeZapsatVeWindows1250(znak);
 }
+
+std::optional<QString> TabulkaSkore::UpravJmeno(const QString &text)
+{
+    for (QChar znak : text) {
+        if (!PovolenyZnakJmena(znak))
+            return std::nullopt;
+    }
+    // Every allowed character is a single UTF-16 unit, so the cut never splits one.
+    return text.left(NejdelsiJmeno);
+}
+
+} // namespace scores

@@ -6,6 +6,8 @@
 #include <array>
 #include <optional>
 
+namespace scores {
+
 // The top-ten table and its file HighScore.dat: a header line naming the game and ten
 // "name,score" records, CR LF after each, scrambled as one text, then a plain CR LF.
 class TabulkaSkore
@@ -20,8 +22,8 @@ public:
         Nekompatibilni, // the header names another program
     };
 
-    std::array<QString, PocetMist> Jmena;
-    std::array<qint16, PocetMist> Body{};
+    std::array<QString, PocetMist> jmena;
+    std::array<qint16, PocetMist> body{};
 
     // Unscrambles the file's bytes into its lines, or nothing when that fails.
     static std::optional<QStringList> RozsifrujRadky(const QByteArray &obsah);
@@ -44,6 +46,13 @@ public:
 
     static QString Zprava(ChybaCteni chyba);
 
-    // A character a name may hold: the file has no escaping for commas and line breaks.
+    // A character a name may hold: the file has no escaping for commas and line breaks, holds
+    // only Windows-1250 characters, and a control character is no part of a name.
     static bool PovolenyZnakJmena(QChar znak);
+
+    // What the name box keeps of a typed or pasted text: at most NejdelsiJmeno characters
+    // (never half of one); nothing when a character is not allowed, so the edit is refused.
+    static std::optional<QString> UpravJmeno(const QString &text);
 };
+
+} // namespace scores

@@ -1,21 +1,22 @@
-#include "frmSkore.h"
+#include "scores/frmSkore.h"
 
-#include "DataPaths.h"
-#include "MessageSeam.h"
-#include "PictureBox.h"
-#include "Barvy.h"
-#include "CteniSouboru.h"
-#include "Sifra.h"
+#include "appearance/Barvy.h"
+#include "appearance/Vzhled.h"
+#include "platform/MessageSeam.h"
+#include "platform/PictureBox.h"
+#include "scores/Sifra.h"
+#include "scores/UlozeniTabulky.h"
+#include "words/CteniSouboru.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QValidator>
+
+namespace scores {
 
 namespace {
 
@@ -26,20 +27,21 @@ constexpr double Twipy = 15.0;
 constexpr double HorniOkrajSloupcu = 480.0;
 constexpr double VyskaSloupcu = 3015.0;
 
-// Refuses what the file cannot store: commas, line breaks (also when pasted) and characters
-// without a Windows-1250 code.
+// Refuses what the file cannot store (commas, control characters, characters without a
+// Windows-1250 code), also when pasted, and keeps at most the allowed number of whole
+// characters. The box has no length limit of its own: that one counts UTF-16 units and
+// would cut a pasted character in half.
 class JmenoValidator : public QValidator
 {
 public:
     using QValidator::QValidator;
-    State validate(QString &vstup, int &) const override
+    State validate(QString &vstup, int &pozice) const override
     {
-        if (vstup.size() > TabulkaSkore::NejdelsiJmeno)
+        const std::optional<QString> jmeno = TabulkaSkore::UpravJmeno(vstup);
+        if (!jmeno)
             return Invalid;
-        for (QChar znak : vstup) {
-            if (!TabulkaSkore::PovolenyZnakJmena(znak))
-                return Invalid;
-        }
+        vstup = *jmeno;
+        pozice = qMin<int>(pozice, int(vstup.size()));
         return Acceptable;
     }
 };
@@ -94,7 +96,7 @@ frmSkore::Okno::Okno(QWidget *parent)
     setWindowTitle(QStringLiteral("Nejlepší skóre"));
     setFixedSize(454, 295);
 
-    picSkore = new PictureBox(this);
+    picSkore = new platform::PictureBox(this);
     picSkore->setObjectName(QStringLiteral("picSkore"));
     picSkore->setGeometry(0, 0, 454, 295);
     picSkore->setBackground(QColor(128, 128, 128));
@@ -114,7 +116,6 @@ frmSkore::Okno::Okno(QWidget *parent)
     txtJmeno->setObjectName(QStringLiteral("txtJmeno"));
     txtJmeno->setAccessibleName(QStringLiteral("Jméno"));
     txtJmeno->setGeometry(48, 32, 297, 19);
-    txtJmeno->setMaxLength(TabulkaSkore::NejdelsiJmeno);
     txtJmeno->setValidator(new JmenoValidator(txtJmeno));
     txtJmeno->hide();
 
@@ -137,67 +138,68 @@ void frmSkore::Okno::UkazJmeno(int k)
     txtJmeno->setFocus();
 }
 
-frmSkore::frmSkore(std::function<QPixmap()> pozadi, std::function<QColor(int)> barva, QWidget *rodic)
+frmSkore::frmSkore(std::function<QPixmap()> pozadi, std::function<QString()> vzhled, QWidget *rodic)
     : m_pozadi(std::move(pozadi))
-    , m_barva(std::move(barva))
+    , m_vzhled(std::move(vzhled))
     , m_rodic(rodic)
 {
 }
 
-QString frmSkore::CestaSouboru()
-{
-    return DataPaths::Soubor(QStringLiteral("Main/HighScore.dat"));
-}
-
-void frmSkore::Zobraz(bool Konec, qint16 Skore)
+std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
 {
     // Read afresh on every call: a score entered at an earlier offer is already in the file.
-    std::optional<QStringList> radky;
     // A file too long to unscramble is refused unread.
-    if (const std::optional<QByteArray> obsah = PrectiSoubor(CestaSouboru(), mdlHlavni::NejdelsiSifrovanyText))
+    std::optional<QStringList> radky;
+    if (const auto obsah = words::PrectiSoubor(CestaCteniTabulky(), NejdelsiSifrovanyText))
         radky = TabulkaSkore::RozsifrujRadky(*obsah);
     if (!radky)
-        mdlHlavni::OznamChybu(TabulkaSkore::Zprava(TabulkaSkore::ChybaCteni::Nelze));
-    RadkyTabulky = *radky;
+        return TabulkaSkore::Zprava(TabulkaSkore::ChybaCteni::Nelze);
+    m_radkyTabulky = *radky;
+
+    // The colours come before the header check, so a bad colour file is reported first.
+    const QString vzhled = m_vzhled();
+    std::array<QColor, 3> barvy;
+    const std::array<int, 3> radkyBarev{appearance::BarvaPoradi, appearance::BarvaJmen, appearance::BarvaBodu};
+    for (int i = 0; i < 3; ++i) {
+        const auto barva = appearance::NactiBarvu(vzhled, radkyBarev[i]);
+        if (const auto *chyba = std::get_if<appearance::ChybaVzhledu>(&barva))
+            return chyba->Zprava();
+        barvy[i] = std::get<QColor>(barva);
+    }
+    if (const auto chyba = TabulkaSkore::ZkontrolujHlavicku(m_radkyTabulky))
+        return TabulkaSkore::Zprava(*chyba);
+    m_tabulka.NactiZaznamy(m_radkyTabulky);
 
     // The dialog is modal and short-lived; QPointer guards against it being deleted while a
     // nested event loop runs.
     QPointer<Okno> okno = new Okno(m_rodic);
     okno->setAttribute(Qt::WA_DeleteOnClose, false);
     okno->picSkore->setPicture(m_pozadi());
-
-    // The colours come before the header check, so a bad colour file is reported first.
-    const auto barvaTextu = [this](QLabel *label, int radek) {
-        QPalette barvy = label->palette();
-        barvy.setColor(QPalette::WindowText, m_barva(radek));
-        label->setPalette(barvy);
-    };
-    barvaTextu(okno->lblPoradi, Barva::SkorePoradi);
-    barvaTextu(okno->lblJmeno, Barva::SkoreJmeno);
-    barvaTextu(okno->lblSkore, Barva::SkoreBody);
-
-    if (const auto chyba = TabulkaSkore::ZkontrolujHlavicku(RadkyTabulky))
-        mdlHlavni::OznamChybu(TabulkaSkore::Zprava(*chyba));
-    m_tabulka.NactiZaznamy(RadkyTabulky);
+    const std::array<QLabel *, 3> sloupce{okno->lblPoradi, okno->lblJmeno, okno->lblSkore};
+    for (int i = 0; i < 3; ++i) {
+        QPalette paleta = sloupce[i]->palette();
+        paleta.setColor(QPalette::WindowText, barvy[i]);
+        sloupce[i]->setPalette(paleta);
+    }
 
     bool ukazat = true;
     if (Konec) {
         const std::optional<int> pozice = m_tabulka.Umisti(Skore, okno->txtJmeno->text());
         ukazat = pozice.has_value();
         if (pozice) {
-            NovaPozice = *pozice;
-            okno->UkazJmeno(NovaPozice);
+            m_novaPozice = *pozice;
+            okno->UkazJmeno(m_novaPozice);
             m_zmeneno = true;
             QObject::connect(okno->txtJmeno, &QLineEdit::textChanged, okno,
-                             [this](const QString &text) { m_tabulka.Jmena[NovaPozice] = text; });
+                             [this](const QString &text) { m_tabulka.jmena[m_novaPozice] = text; });
         }
     }
 
     QString jmena;
     QString body;
     for (int k = 0; k < TabulkaSkore::PocetMist; ++k) {
-        jmena += m_tabulka.Jmena[k] + QLatin1Char('\n');
-        body += QString::number(m_tabulka.Body[k]) + QLatin1Char('\n');
+        jmena += m_tabulka.jmena[k] + QLatin1Char('\n');
+        body += QString::number(m_tabulka.body[k]) + QLatin1Char('\n');
     }
     okno->lblJmeno->setText(jmena);
     okno->lblSkore->setText(body);
@@ -209,26 +211,23 @@ void frmSkore::Zobraz(bool Konec, qint16 Skore)
     }
     delete okno;
     Zapis();
+    return std::nullopt;
 }
 
 void frmSkore::Zapis()
 {
     if (!m_zmeneno)
         return;
-    const std::optional<QByteArray> obsah = m_tabulka.ObsahSouboru();
-    if (!obsah)
+    std::optional<QString> proc;
+    if (const std::optional<QByteArray> obsah = m_tabulka.ObsahSouboru())
+        proc = ZapisTabulku(CestaZapisuTabulky(), *obsah);
+    else
+        proc = QStringLiteral("Jméno obsahuje znak, který nelze uložit.");
+    if (!proc)
         return;
-    // The new table replaces the old one only once it is complete on disk, so a crash or a
-    // full disk never leaves a torn file. A failed write is not reported.
-    // Unbuffered, so that a short write (a full disk) is seen here and not lost in a flush.
-    QSaveFile soubor(CestaSouboru());
-    // Where the folder is read-only but the file is writable, writing in place is the only way.
-    soubor.setDirectWriteFallback(true);
-    if (!soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return;
-    if (soubor.write(*obsah) != obsah->size()) {
-        soubor.cancelWriting();
-        return;
-    }
-    soubor.commit();
+    // The game goes on; the player only learns that this score is not kept.
+    platform::UkazZpravu({QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších.\r\r") + *proc,
+                          QStringLiteral("Nejlepší skóre"), platform::Ikona::Varovani, platform::Tlacitka::OK});
 }
+
+} // namespace scores

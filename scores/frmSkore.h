@@ -1,34 +1,39 @@
 #pragma once
 
-#include "TabulkaSkore.h"
+#include "scores/TabulkaSkore.h"
 
-#include <QColor>
 #include <QDialog>
 #include <QPixmap>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace platform {
 class PictureBox;
+}
+
+namespace scores {
 
 // The top-ten table. The object lives for the whole run and keeps the table between calls;
 // its window is built for each call of Zobraz and destroyed afterwards.
 class frmSkore
 {
 public:
-    // pozadi gives the appearance's background picture; barva the colour of a Colors.dat line
-    // (it ends the program when the file is bad).
-    // rodic is the main window, over which the dialog is centred.
-    frmSkore(std::function<QPixmap()> pozadi, std::function<QColor(int)> barva, QWidget *rodic = nullptr);
+    // pozadi gives the appearance's background picture and vzhled the name of the appearance
+    // whose colours the columns take; rodic is the main window, over which the dialog is
+    // centred.
+    frmSkore(std::function<QPixmap()> pozadi, std::function<QString()> vzhled, QWidget *rodic = nullptr);
 
     // Konec: a game has ended and Skore is offered to the table (the dialog shows only if it
-    // enters); otherwise the table is only shown. Returns when the dialog has closed.
-    void Zobraz(bool Konec, qint16 Skore);
+    // enters); otherwise the table is only shown. Returns when the dialog has closed, or the
+    // message of a fault that makes the table or the colours unusable; then nothing was
+    // shown and nothing written.
+    [[nodiscard]] std::optional<QString> Zobraz(bool Konec, qint16 Skore);
 
     bool Zmeneno() const { return m_zmeneno; }
-
-    static QString CestaSouboru(); // Data/Main/HighScore.dat
 
     // The dialog window of one call; public so that tests can drive it.
     class Okno;
@@ -36,12 +41,12 @@ public:
 private:
     void Zapis();
 
-    QStringList RadkyTabulky;
+    QStringList m_radkyTabulky;
     TabulkaSkore m_tabulka;
-    int NovaPozice = 0;
+    int m_novaPozice = 0;
     bool m_zmeneno = false;
     std::function<QPixmap()> m_pozadi;
-    std::function<QColor(int)> m_barva;
+    std::function<QString()> m_vzhled;
     QWidget *m_rodic;
 };
 
@@ -52,7 +57,7 @@ class frmSkore::Okno : public QDialog
 public:
     explicit Okno(QWidget *parent = nullptr);
 
-    PictureBox *picSkore;
+    platform::PictureBox *picSkore;
     QLineEdit *txtJmeno;
     QPushButton *cmdZavrit;
     QLabel *lblPoradi;
@@ -62,3 +67,5 @@ public:
     // The name box placed over row k of the names column, its text selected.
     void UkazJmeno(int k);
 };
+
+} // namespace scores

@@ -1,10 +1,10 @@
 #include "Fixture.h"
 
-#include "DataPaths.h"
-#include "ProgramExit.h"
-#include "SingleInstance.h"
-#include "Windows1250.h"
-#include "frmHlavni.h"
+#include "platform/DataPaths.h"
+#include "platform/ProgramExit.h"
+#include "platform/SingleInstance.h"
+#include "words/Windows1250.h"
+#include "app/frmHlavni.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +14,11 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+
+using namespace app;
+using namespace platform;
+using namespace scores;
+using namespace words;
 
 void SModalnimDialogem(std::function<void(QWidget *)> akce)
 {
@@ -34,15 +39,15 @@ void SModalnimDialogem(std::function<void(QWidget *)> akce)
 
 Fixture::Fixture(const QStringList &tajenky)
 {
-    DataPaths::NastavData(Data());
-    SingleInstance::NastavSlozku(m_slozka.path());
-    ProgramExit::NastavUkonceni([](int status) { throw KonecProgramu{status}; });
-    MessageSeam::NastavOdpovidac([this](const MessageSeam::Zprava &zprava) {
+    NastavData(Data());
+    platform::SingleInstance::NastavSlozku(m_slozka.path());
+    NastavUkonceni([](int status) { throw KonecProgramu{status}; });
+    NastavOdpovidac([this](const Zprava &zprava) {
         Zpravy.append(zprava);
         Kurzory.append(QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape()) : -1);
         if (!Odpovedi.isEmpty())
             return Odpovedi.takeFirst();
-        return zprava.tlacitka == MessageSeam::Tlacitka::OK ? MessageSeam::Odpoved::OK : MessageSeam::Odpoved::Ano;
+        return zprava.tlacitka == Tlacitka::OK ? Odpoved::OK : Odpoved::Ano;
     });
 
     ZapisTajenky(tajenky);
@@ -56,10 +61,10 @@ Fixture::Fixture(const QStringList &tajenky)
 
 Fixture::~Fixture()
 {
-    MessageSeam::NastavOdpovidac({});
-    ProgramExit::NastavUkonceni({});
-    DataPaths::NastavData({});
-    SingleInstance::NastavSlozku({});
+    NastavOdpovidac({});
+    NastavUkonceni({});
+    NastavData({});
+    platform::SingleInstance::NastavSlozku({});
 }
 
 QString Fixture::Data() const
@@ -89,7 +94,7 @@ void Fixture::Smaz(const QString &podcesta)
 
 void Fixture::ZapisTajenky(const QStringList &radky)
 {
-    ZapisSoubor(QStringLiteral("Tajenky.txt"), *Windows1250::Zakoduj(radky.join(QStringLiteral("\r\n"))));
+    ZapisSoubor(QStringLiteral("Tajenky.txt"), *TextDoWindows1250(radky.join(QStringLiteral("\r\n"))));
 }
 
 QColor Fixture::BarvaStadia(const QString &vzhled, int stadium)
@@ -136,21 +141,26 @@ TabulkaSkore Fixture::TabulkaSBody(std::initializer_list<int> body)
     TabulkaSkore tabulka;
     int k = 0;
     for (int b : body) {
-        tabulka.Jmena[k] = QStringLiteral("Hráč %1").arg(k + 1);
-        tabulka.Body[k++] = qint16(b);
+        tabulka.jmena[k] = QStringLiteral("Hráč %1").arg(k + 1);
+        tabulka.body[k++] = qint16(b);
     }
     return tabulka;
 }
 
+QString Fixture::CestaNastaveni() const
+{
+    return m_slozka.filePath(QStringLiteral("Kolovrat.conf"));
+}
+
 std::unique_ptr<QSettings> Fixture::Nastaveni() const
 {
-    return std::make_unique<QSettings>(m_slozka.filePath(QStringLiteral("Kolovrat.conf")), QSettings::IniFormat);
+    return std::make_unique<QSettings>(CestaNastaveni(), QSettings::IniFormat);
 }
 
 std::unique_ptr<frmHlavni> Fixture::Okno(QList<float> nahoda) const
 {
     auto okno = std::make_unique<frmHlavni>();
-    okno->NastavNastaveni([this] { return Nastaveni(); });
+    okno->NastavSouborNastaveni(CestaNastaveni());
     if (!nahoda.isEmpty()) {
         // The given numbers in turn, then the last one again.
         okno->NastavNahodu([nahoda]() mutable { return nahoda.size() > 1 ? nahoda.takeFirst() : nahoda.front(); });
@@ -161,7 +171,7 @@ std::unique_ptr<frmHlavni> Fixture::Okno(QList<float> nahoda) const
 QStringList Fixture::Tituly() const
 {
     QStringList tituly;
-    for (const MessageSeam::Zprava &zprava : Zpravy)
+    for (const Zprava &zprava : Zpravy)
         tituly << zprava.titulek;
     return tituly;
 }

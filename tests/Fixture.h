@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MessageSeam.h"
-#include "TabulkaSkore.h"
+#include "platform/MessageSeam.h"
+#include "scores/TabulkaSkore.h"
 
 #include <QColor>
 #include <QList>
@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 
+namespace app {
 class frmHlavni;
+}
 
 // What the error box would have ended: tests see it as an exception instead.
 struct KonecProgramu
@@ -38,21 +40,23 @@ public:
     void ZapisSoubor(const QString &podcesta, const QByteArray &obsah);
     void Smaz(const QString &podcesta);
     void VytvorVzhled(const QString &nazev);
-    void ZapisTabulku(const TabulkaSkore &tabulka);
-    TabulkaSkore CtiTabulku() const;
-    static TabulkaSkore TabulkaSBody(std::initializer_list<int> body);
+    void ZapisTabulku(const scores::TabulkaSkore &tabulka);
+    scores::TabulkaSkore CtiTabulku() const;
+    static scores::TabulkaSkore TabulkaSBody(std::initializer_list<int> body);
 
     static QColor BarvaStadia(const QString &vzhled, int stadium);
 
-    // The settings store of this fixture.
+    // The settings file of this fixture, and QSettings on it: the game's file is one that
+    // QSettings reads and writes alike.
+    QString CestaNastaveni() const;
     std::unique_ptr<QSettings> Nastaveni() const;
 
     // A main window wired to this fixture, not yet loaded.
-    std::unique_ptr<frmHlavni> Okno(QList<float> nahoda = {}) const;
+    std::unique_ptr<app::frmHlavni> Okno(QList<float> nahoda = {}) const;
 
     // Every message box shown so far; the answers given come from Odpovedi (OK or Ano by default).
-    QList<MessageSeam::Zprava> Zpravy;
-    QList<MessageSeam::Odpoved> Odpovedi;
+    QList<platform::Zprava> Zpravy;
+    QList<platform::Odpoved> Odpovedi;
     // The application's pointer shape when each message was shown (-1: none set).
     QList<int> Kurzory;
     QStringList Tituly() const;

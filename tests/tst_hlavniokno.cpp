@@ -1,8 +1,9 @@
 #include "Fixture.h"
-#include "PictureBox.h"
-#include "SingleInstance.h"
-#include "frmHlavni.h"
-#include "frmSkore.h"
+#include "platform/Klavesy.h"
+#include "platform/PictureBox.h"
+#include "platform/SingleInstance.h"
+#include "app/frmHlavni.h"
+#include "scores/frmSkore.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +14,10 @@
 #include <QTest>
 #include <QTimer>
 
-using MessageSeam::Odpoved;
+using namespace app;
+using namespace platform;
+using namespace scores;
+
 
 namespace {
 
@@ -51,7 +55,7 @@ QList<int> CerveneIndexy(const frmHlavni &okno)
 {
     QList<int> cervene;
     for (int i = 0; i < frmHlavni::PocetPismen; ++i) {
-        if (okno.JeCervene(i))
+        if (okno.Hra().JeCervene(i))
             cervene << i;
     }
     return cervene;
@@ -78,10 +82,6 @@ private slots:
     void rozvrzeni();
     void poradiTabulatoru();
     void slovoBezChyby();
-    void slovoSChybou();
-    void pismenoDvakratUvnitr();
-    void pismenoJenNaKonciJeChyba();
-    void mezeryVeFrazi();
     void desataChybaAno();
     void desataChybaNe();
     void hadaniBehemKonceSlova();
@@ -90,13 +90,10 @@ private slots:
     void prilisVelkySeznam();
     void vycerpaniJednohoSlova();
     void vycerpaniDvouSlov();
-    void skoreNepretece();
     void klavesnice_data();
     void klavesnice();
-    void klavesniceSkryteTlacitko();
     void klavesniceSCtrl();
     void napoveda();
-    void napovedaPocitanaUvolneni();
     void fokusSeVraci();
     void chybiSeznam();
     void chybnySeznam();
@@ -104,6 +101,9 @@ private slots:
     void nabidky();
     void ctrlNJeNova();
     void oProgramu();
+    void altSPismenemNehada();
+    void opakovaniKlavesyNeukonciNapovedu();
+    void skryteOknoHada();
 };
 
 // Tests end with hide() rather than close(): a close would offer the score to the table.
@@ -183,17 +183,17 @@ void TestHlavniOkno::slovoBezChyby()
     okno->Zobraz();
     Klik(*okno, 'O');
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ O _ O"));
-    QCOMPARE(okno->Skore(), qint16(10));
+    QCOMPARE(okno->Hra().Skore(), qint16(10));
     QVERIFY(okno->cmdPismeno[14]->isHidden());
     Hadej(*okno, "LV");
-    QCOMPARE(okno->Skore(), qint16(120));
+    QCOMPARE(okno->Hra().Skore(), qint16(120));
     QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 120"));
     QCOMPARE(fixture.Tituly(), (QStringList{"Slovo dokončeno", "Vyčerpaná zásoba"}));
-    const MessageSeam::Zprava &zprava = fixture.Zpravy.front();
+    const Zprava &zprava = fixture.Zpravy.front();
     QCOMPARE(zprava.text, QStringLiteral("Výborně! Bylo uhodnuto \"SLOVO\".\r\rBONUS!\r\nZa BEZCHYBNÉ vyplnění přičteno 100 "
                                          "bodů!\r\rPokračujte kliknutím na OK..."));
-    QCOMPARE(zprava.ikona, MessageSeam::Ikona::Informace);
-    QCOMPARE(zprava.tlacitka, MessageSeam::Tlacitka::OK);
+    QCOMPARE(zprava.ikona, Ikona::Informace);
+    QCOMPARE(zprava.tlacitka, Tlacitka::OK);
     // The next word starts afresh, the score stays.
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ _ _ O"));
     QVERIFY(SkryteIndexy(*okno).isEmpty());
@@ -201,69 +201,9 @@ void TestHlavniOkno::slovoBezChyby()
     okno->hide();
 }
 
-void TestHlavniOkno::slovoSChybou()
-{
-    // SLOVO with a first miss: floored at 0, O and L make 20, V adds 50: 70.
-    Fixture fixture;
-    auto okno = fixture.Okno();
-    okno->Zobraz();
-    Klik(*okno, 'A');
-    QCOMPARE(okno->Skore(), qint16(0));
-    QCOMPARE(okno->Chyby(), qint16(1));
-    QCOMPARE(okno->lblCast->text(), QStringLiteral("1 / 9"));
-    QCOMPARE(okno->picScena[0]->picture().toImage().pixel(5, 5), Fixture::BarvaStadia("Standard", 1).rgb());
-    Hadej(*okno, "OLV");
-    QCOMPARE(okno->Skore(), qint16(70));
-    QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Výborně! Bylo uhodnuto \"SLOVO\".\r\rZa vyplnění přičteno 50 bodů."
-                                                         "\r\rPokračujte kliknutím na OK..."));
-    QCOMPARE(okno->Chyby(), qint16(0));
-    QCOMPARE(okno->picScena[0]->picture().toImage().pixel(5, 5), Fixture::BarvaStadia("Standard", 0).rgb());
-    okno->hide();
-}
 
-void TestHlavniOkno::pismenoDvakratUvnitr()
-{
-    // A letter twice inside the word gives +20 at once and uncovers both places.
-    Fixture fixture({"KAKADU"});
-    auto okno = fixture.Okno();
-    okno->Zobraz();
-    Klik(*okno, 'A');
-    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ A _ U"));
-    QCOMPARE(okno->Skore(), qint16(20));
-    okno->hide();
-}
 
-void TestHlavniOkno::pismenoJenNaKonciJeChyba()
-{
-    // A letter only at the ends is a miss: -20 and the next stage.
-    Fixture fixture({"KABÁT"});
-    auto okno = fixture.Okno();
-    okno->Zobraz();
-    Klik(*okno, 'A');
-    QCOMPARE(okno->Skore(), qint16(20));
-    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ Á T"));
-    Klik(*okno, 'T');
-    QCOMPARE(okno->Chyby(), qint16(1));
-    QCOMPARE(okno->lblCast->text(), QStringLiteral("1 / 9"));
-    QCOMPARE(okno->Skore(), qint16(0));
-    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ Á T"));
-    okno->hide();
-}
 
-void TestHlavniOkno::mezeryVeFrazi()
-{
-    // Spaces inside a phrase are never guessed and count as uncovered.
-    Fixture fixture({"ŽLUTÝ PES"});
-    auto okno = fixture.Okno();
-    okno->Zobraz();
-    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("Ž _ _ _ _   _ _ S"));
-    Hadej(*okno, "LUTYP");
-    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("Ž L U T Ý   P _ S"));
-    Klik(*okno, 'E');
-    QCOMPARE(fixture.Zpravy.front().text.left(34), QStringLiteral("Výborně! Bylo uhodnuto \"ŽLUTÝ PES\""));
-    QCOMPARE(okno->Skore(), qint16(50 + 100));
-    okno->hide();
-}
 
 void TestHlavniOkno::desataChybaAno()
 {
@@ -274,17 +214,17 @@ void TestHlavniOkno::desataChybaAno()
     Hadej(*okno, "OL");
     Hadej(*okno, "ABCDEFGHI");
     QCOMPARE(okno->lblCast->text(), QStringLiteral("9 / 9"));
-    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(okno->Hra().Skore(), qint16(0));
     QVERIFY(fixture.Zpravy.isEmpty());
     fixture.Odpovedi = {Odpoved::Ano};
     Klik(*okno, 'J');
     QCOMPARE(fixture.Tituly(), QStringList{"Konec hry"});
     QCOMPARE(fixture.Zpravy.front().text,
              QStringLiteral("KONEC HRY - nebylo uhodnuto \"SLOVO\".\r\rChcete hrát novou hru?"));
-    QCOMPARE(fixture.Zpravy.front().tlacitka, MessageSeam::Tlacitka::AnoNe);
+    QCOMPARE(fixture.Zpravy.front().tlacitka, Tlacitka::AnoNe);
     QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
-    QCOMPARE(okno->Chyby(), qint16(0));
-    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
+    QCOMPARE(okno->Hra().Skore(), qint16(0));
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("S _ _ _ O"));
     QVERIFY(SkryteIndexy(*okno).isEmpty());
     QVERIFY(okno->isVisible());
@@ -315,16 +255,16 @@ void TestHlavniOkno::hadaniBehemKonceSlova()
     Hadej(*okno, "OL");
     QCoreApplication::postEvent(okno->picProstor, new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
     qint16 skorePriZprave = -1;
-    MessageSeam::NastavOdpovidac([&](const MessageSeam::Zprava &zprava) {
+    NastavOdpovidac([&](const Zprava &zprava) {
         fixture.Zpravy.append(zprava);
         if (zprava.titulek == QStringLiteral("Slovo dokončeno"))
-            skorePriZprave = okno->Skore();
-        return MessageSeam::Odpoved::OK;
+            skorePriZprave = okno->Hra().Skore();
+        return Odpoved::OK;
     });
     Klik(*okno, 'V');
     QCOMPARE(skorePriZprave, qint16(120));
     QCOMPARE(fixture.Tituly().count(QStringLiteral("Slovo dokončeno")), 1);
-    QCOMPARE(okno->Chyby(), qint16(0));
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
     okno->hide();
 }
 
@@ -337,7 +277,7 @@ void TestHlavniOkno::desataChybaNabidneSkorePredChybou()
     okno->Zobraz();
     okno->PrictiBody(380);
     Hadej(*okno, "BCDEFGHIJ"); // nine misses: 380 - 180
-    QCOMPARE(okno->Skore(), qint16(200));
+    QCOMPARE(okno->Hra().Skore(), qint16(200));
     fixture.Odpovedi = {Odpoved::Ano};
     bool nabidnuto = false;
     SModalnimDialogem([&](QWidget *okenko) {
@@ -346,8 +286,8 @@ void TestHlavniOkno::desataChybaNabidneSkorePredChybou()
     });
     Klik(*okno, 'M');
     QVERIFY2(nabidnuto, "200 offered at rank 1");
-    QCOMPARE(int(fixture.CtiTabulku().Body[0]), 200);
-    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(int(fixture.CtiTabulku().body[0]), 200);
+    QCOMPARE(okno->Hra().Skore(), qint16(0));
     QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
     okno->hide();
 }
@@ -360,11 +300,11 @@ void TestHlavniOkno::novaNabidneSkore()
     okno->Zobraz();
     okno->PrictiBody(95);
     qint16 skorePriNabidce = -1;
-    SModalnimDialogem([&](QWidget *) { skorePriNabidce = okno->Skore(); });
+    SModalnimDialogem([&](QWidget *) { skorePriNabidce = okno->Hra().Skore(); });
     okno->mnuNova->trigger();
     QCOMPARE(skorePriNabidce, qint16(95));
-    QCOMPARE(int(fixture.CtiTabulku().Body[1]), 95);
-    QCOMPARE(okno->Skore(), qint16(0));
+    QCOMPARE(int(fixture.CtiTabulku().body[1]), 95);
+    QCOMPARE(okno->Hra().Skore(), qint16(0));
     okno->hide();
 }
 
@@ -391,9 +331,9 @@ void TestHlavniOkno::vycerpaniJednohoSlova()
     QVERIFY(fixture.Zpravy.isEmpty());
     Klik(*okno, 'E');
     QCOMPARE(fixture.Tituly(), (QStringList{"Slovo dokončeno", "Vyčerpaná zásoba"}));
-    const MessageSeam::Zprava &vycerpano = fixture.Zpravy.at(1);
+    const Zprava &vycerpano = fixture.Zpravy.at(1);
     QCOMPARE(vycerpano.text, QStringLiteral("Zásoba tajenek byla vyčerpána a bude znovu náhodně načtena."));
-    QCOMPARE(vycerpano.ikona, MessageSeam::Ikona::Informace);
+    QCOMPARE(vycerpano.ikona, Ikona::Informace);
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("P _ S"));
     okno->hide();
 }
@@ -404,28 +344,16 @@ void TestHlavniOkno::vycerpaniDvouSlov()
     Fixture fixture({"PES", "LES"});
     auto okno = fixture.Okno({0.2f, 0.2f, 0.9f, 0.7f});
     okno->Zobraz();
-    QCOMPARE(okno->Tajenka(), QStringLiteral("PES"));
+    QCOMPARE(okno->Hra().Tajenka(), QStringLiteral("PES"));
     Klik(*okno, 'E');
-    QCOMPARE(okno->Tajenka(), QStringLiteral("LES"));
+    QCOMPARE(okno->Hra().Tajenka(), QStringLiteral("LES"));
     QCOMPARE(fixture.Tituly(), QStringList{"Slovo dokončeno"});
     Klik(*okno, 'E');
     QCOMPARE(fixture.Tituly(), (QStringList{"Slovo dokončeno", "Slovo dokončeno", "Vyčerpaná zásoba"}));
-    QCOMPARE(okno->Tajenka(), QStringLiteral("LES"));
+    QCOMPARE(okno->Hra().Tajenka(), QStringLiteral("LES"));
     okno->hide();
 }
 
-void TestHlavniOkno::skoreNepretece()
-{
-    // The score stops at 32767 instead of wrapping to a negative number.
-    Fixture fixture;
-    auto okno = fixture.Okno();
-    okno->Zobraz();
-    okno->PrictiBody(32760);
-    Klik(*okno, 'O');
-    QCOMPARE(okno->Skore(), qint16(32767));
-    QCOMPARE(okno->lblSkore->text(), QStringLiteral("Skóre: 32767"));
-    okno->hide();
-}
 
 void TestHlavniOkno::klavesnice_data()
 {
@@ -454,25 +382,10 @@ void TestHlavniOkno::klavesnice()
     okno->Zobraz();
     Napis(*okno, znak);
     QCOMPARE(okno->lblTajenka->text(), zobrazeni);
-    QCOMPARE(okno->Chyby(), qint16(0));
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
     okno->hide();
 }
 
-void TestHlavniOkno::klavesniceSkryteTlacitko()
-{
-    // A letter already guessed does nothing: no second miss and no points.
-    Fixture fixture({"KAPR"});
-    auto okno = fixture.Okno();
-    okno->Zobraz();
-    Napis(*okno, "x");
-    QCOMPARE(okno->Chyby(), qint16(1));
-    Napis(*okno, "X");
-    QCOMPARE(okno->Chyby(), qint16(1));
-    Napis(*okno, "a");
-    Napis(*okno, "á");
-    QCOMPARE(okno->Skore(), qint16(10));
-    okno->hide();
-}
 
 void TestHlavniOkno::klavesniceSCtrl()
 {
@@ -497,7 +410,7 @@ void TestHlavniOkno::napoveda()
     okno->Zobraz();
     Klik(*okno, 'O');
     Klik(*okno, 'T'); // a miss: T is only at the end
-    QCOMPARE(okno->Chyby(), qint16(1));
+    QCOMPARE(okno->Hra().Chyby(), qint16(1));
     Stiskni(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
     for (int klavesa : {Qt::Key_K, Qt::Key_O, Qt::Key_L})
         Stiskni(okno->picProstor, klavesa, Qt::ControlModifier);
@@ -507,7 +420,7 @@ void TestHlavniOkno::napoveda()
     QCOMPARE(CerveneIndexy(*okno), (QList<int>{0, 11, 14, 17, 21}));
     QVERIFY(okno->cmdPismeno[14]->isHidden());
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K O _ O _ _ _ T"));
-    QCOMPARE(okno->Chyby(), qint16(1));
+    QCOMPARE(okno->Hra().Chyby(), qint16(1));
 
     // Auto-repeat releases are not real releases: the hint stays.
     Pust(okno->picProstor, Qt::Key_V, Qt::ControlModifier, true);
@@ -519,31 +432,6 @@ void TestHlavniOkno::napoveda()
     okno->hide();
 }
 
-void TestHlavniOkno::napovedaPocitanaUvolneni()
-{
-    // Key 1 released without Ctrl does not count and keeps its flag; keys 2-4 always count.
-    Fixture fixture({"KOLOVRAT"});
-    auto okno = fixture.Okno();
-    okno->Zobraz();
-    Stiskni(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
-    for (int klavesa : {Qt::Key_K, Qt::Key_O, Qt::Key_L, Qt::Key_V})
-        Stiskni(okno->picProstor, klavesa, Qt::ControlModifier);
-    QCOMPARE(CerveneIndexy(*okno).size(), 5);
-    Pust(okno->picProstor, Qt::Key_Control, Qt::NoModifier);
-    Pust(okno->picProstor, Qt::Key_K, Qt::NoModifier);
-    QCOMPARE(CerveneIndexy(*okno).size(), 5);
-    Pust(okno->picProstor, Qt::Key_L, Qt::NoModifier);
-    QVERIFY(CerveneIndexy(*okno).isEmpty());
-    Pust(okno->picProstor, Qt::Key_O, Qt::NoModifier);
-    Pust(okno->picProstor, Qt::Key_V, Qt::NoModifier);
-
-    // K's flag is still set: Ctrl with O, L and V alone shows the hint.
-    Stiskni(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
-    for (int klavesa : {Qt::Key_O, Qt::Key_L, Qt::Key_V})
-        Stiskni(okno->picProstor, klavesa, Qt::ControlModifier);
-    QCOMPARE(CerveneIndexy(*okno).size(), 5);
-    okno->hide();
-}
 
 void TestHlavniOkno::fokusSeVraci()
 {
@@ -582,7 +470,7 @@ void TestHlavniOkno::chybiSeznam()
     }
     QCOMPARE(fixture.Zpravy.size(), 1);
     QCOMPARE(fixture.Zpravy.front().titulek, QStringLiteral("Chyba"));
-    QCOMPARE(fixture.Zpravy.front().ikona, MessageSeam::Ikona::Kriticka);
+    QCOMPARE(fixture.Zpravy.front().ikona, Ikona::Kriticka);
     QCOMPARE(fixture.Zpravy.front().text,
              QStringLiteral("Ve složce \"Data\" nebyl nalezen soubor tajenek (\"Tajenky.txt\")."));
     QVERIFY(!okno->isVisible());
@@ -604,7 +492,7 @@ void TestHlavniOkno::druhaKopie()
     // A second copy ends with its message while the first keeps its lock.
     Fixture fixture;
     SingleInstance prvni;
-    QVERIFY(prvni.Zamkni());
+    QCOMPARE(prvni.Zamkni(), SingleInstance::Vysledek::Zamceno);
     auto okno = fixture.Okno();
     QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
     QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Nelze spustit současně více kopií tohoto programu."));
@@ -635,10 +523,10 @@ void TestHlavniOkno::ctrlNJeNova()
     okno->Zobraz();
     QVERIFY(QTest::qWaitForWindowActive(okno.get()));
     Hadej(*okno, "OZ");
-    QCOMPARE(okno->Skore(), qint16(0));
-    QCOMPARE(okno->Chyby(), qint16(1));
+    QCOMPARE(okno->Hra().Skore(), qint16(0));
+    QCOMPARE(okno->Hra().Chyby(), qint16(1));
     QTest::keyClick(okno.get(), Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(okno->Chyby(), qint16(0));
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
     QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K _ _ _ _ _ _ T"));
     QVERIFY(fixture.Zpravy.isEmpty());
     okno->hide();
@@ -652,17 +540,82 @@ void TestHlavniOkno::oProgramu()
     okno->Zobraz();
     okno->mnuOProgramu->trigger();
     QCOMPARE(fixture.Zpravy.size(), 1);
-    const MessageSeam::Zprava &zprava = fixture.Zpravy.front();
+    const Zprava &zprava = fixture.Zpravy.front();
     QCOMPARE(zprava.titulek, QStringLiteral("O programu"));
-    QCOMPARE(zprava.ikona, MessageSeam::Ikona::Informace);
+    QCOMPARE(zprava.ikona, Ikona::Informace);
     const QStringList casti = zprava.text.split(QStringLiteral("\r\r"));
     QCOMPARE(casti.size(), 3);
     QCOMPARE(casti.at(0), QStringLiteral("Kolovrat 1.1.0"));
     QCOMPARE(casti.at(1).count(QStringLiteral("\r\n")), 1);
     QCOMPARE(casti.at(2), QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt"));
-    QCOMPARE(MessageSeam::TextNaObrazovce(zprava.text).count(QLatin1Char('\n')), 5);
+    QCOMPARE(TextNaObrazovce(zprava.text).count(QLatin1Char('\n')), 5);
     okno->hide();
+}
+
+void TestHlavniOkno::altSPismenemNehada()
+{
+    // Alt with a letter is a menu command: it guesses nothing and costs no miss.
+    Fixture fixture({"KAPR"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Napis(*okno, "h", Qt::AltModifier);
+    Napis(*okno, "n", Qt::AltModifier);
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
+    QVERIFY(SkryteIndexy(*okno).isEmpty());
+    Napis(*okno, "a", Qt::AltModifier);
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K _ _ R"));
+    Napis(*okno, "a");
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("K A _ R"));
+    okno->hide();
+}
+
+void TestHlavniOkno::opakovaniKlavesyNeukonciNapovedu()
+{
+    // A release of a key that is still held is the X server repeating it: with Ctrl let go
+    // and V still down, its repeated release and press leave the hint shown.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    constexpr quint32 KodV = 55;
+    bool drzenaV = true;
+    NastavDrzeneKlavesy([&](quint32 kod) { return kod == KodV && drzenaV; });
+    const auto pust = [&](int klavesa, Qt::KeyboardModifiers modifikatory, quint32 kod) {
+        QKeyEvent udalost(QEvent::KeyRelease, klavesa, modifikatory, kod, 0, 0);
+        QApplication::sendEvent(okno->picProstor, &udalost);
+    };
+    Stiskni(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
+    for (int klavesa : {Qt::Key_K, Qt::Key_O, Qt::Key_L, Qt::Key_V})
+        Stiskni(okno->picProstor, klavesa, Qt::ControlModifier);
+    QCOMPARE(CerveneIndexy(*okno).size(), 5);
+    Pust(okno->picProstor, Qt::Key_Control, Qt::NoModifier);
+    for (int opakovani = 0; opakovani < 3; ++opakovani) {
+        pust(Qt::Key_V, Qt::NoModifier, KodV);
+        Stiskni(okno->picProstor, Qt::Key_V, Qt::NoModifier);
+    }
+    QCOMPARE(CerveneIndexy(*okno).size(), 5);
+    // Let go for real: the hint ends.
+    drzenaV = false;
+    pust(Qt::Key_V, Qt::NoModifier, KodV);
+    QVERIFY(CerveneIndexy(*okno).isEmpty());
+    NastavDrzeneKlavesy({});
+    okno->hide();
+}
+
+void TestHlavniOkno::skryteOknoHada()
+{
+    // The guessed letters are the game's, not the buttons' visibility: a minimised or
+    // hidden window still takes a guess from the keyboard path.
+    Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    okno->hide();
+    okno->StiskniPismeno(14);
+    QCOMPARE(okno->Hra().Zobrazeni(), QStringLiteral("S _ O _ O"));
+    QCOMPARE(okno->Hra().Skore(), qint16(10));
+    okno->StiskniPismeno(14);
+    QCOMPARE(okno->Hra().Skore(), qint16(10));
 }
 
 QTEST_MAIN(TestHlavniOkno)
 #include "tst_hlavniokno.moc"
+

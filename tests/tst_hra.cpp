@@ -1,10 +1,14 @@
-#include "Abeceda.h"
-#include "Body.h"
-#include "Klavesnice.h"
-#include "Tah.h"
-#include "ZasobaTajenek.h"
+#include "game/Abeceda.h"
+#include "game/Hra.h"
+#include "game/Bodovani.h"
+#include "game/Klavesnice.h"
+#include "game/Tah.h"
+#include "words/ZasobaTajenek.h"
 
 #include <QTest>
+
+using namespace game;
+using namespace words;
 
 class TestHra : public QObject
 {
@@ -29,6 +33,13 @@ private slots:
     void pismenaUvnitr_data();
     void pismenaUvnitr();
     void napoveda();
+    void hra_data();
+    void hra();
+    void hadaneNeboPoKonciNic();
+    void zpravyKonceSlova();
+    void znakySCtrl();
+    void napovedaHry();
+    void napovedaPocitanaUvolneni();
 };
 
 void TestHra::odstranDiakritiku_data()
@@ -51,13 +62,13 @@ void TestHra::odstranDiakritiku()
     // Folding maps each Czech letter to its base letter, keeping length and positions.
     QFETCH(QString, vstup);
     QFETCH(QString, vystup);
-    QCOMPARE(mdlHlavni::OdstranDiakritiku(vstup), vystup);
+    QCOMPARE(OdstranDiakritiku(vstup), vystup);
 }
 
 void TestHra::velkaPismenaNemeniDelku()
 {
     // The simple mapping: ß stays one character, where a full mapping would give SS.
-    QCOMPARE(mdlHlavni::VelkaPismena(QStringLiteral("ßkočka")), QStringLiteral("ßKOČKA"));
+    QCOMPARE(VelkaPismena(QStringLiteral("ßkočka")), QStringLiteral("ßKOČKA"));
 }
 
 void TestHra::maskovanaTajenka_data()
@@ -121,12 +132,12 @@ void TestHra::tah()
 void TestHra::body()
 {
     // Misses floor at 0; additions stop at the largest 16-bit score instead of wrapping.
-    QCOMPARE(Body::Odecti(10, 20), qint16(0));
-    QCOMPARE(Body::Odecti(20, 20), qint16(0));
-    QCOMPARE(Body::Odecti(70, 20), qint16(50));
-    QCOMPARE(Body::Pricti(120, 100), qint16(220));
-    QCOMPARE(Body::Pricti(32700, 100), qint16(32767));
-    QCOMPARE(Body::Pricti(32767, 10), qint16(32767));
+    QCOMPARE(Bodovani::Odecti(10, 20), qint16(0));
+    QCOMPARE(Bodovani::Odecti(20, 20), qint16(0));
+    QCOMPARE(Bodovani::Odecti(70, 20), qint16(50));
+    QCOMPARE(Bodovani::Pricti(120, 100), qint16(220));
+    QCOMPARE(Bodovani::Pricti(32700, 100), qint16(32767));
+    QCOMPARE(Bodovani::Pricti(32767, 10), qint16(32767));
 }
 
 void TestHra::kandidatniIndex_data()
@@ -225,7 +236,7 @@ void TestHra::vsechnaCeskaPismenaMajiTlacitko()
         if (index < 0)
             continue;
         ++pocet;
-        QCOMPARE(QChar('A' + index), mdlHlavni::OdstranDiakritiku(QString(QChar(kod))).front());
+        QCOMPARE(QChar('A' + index), OdstranDiakritiku(QString(QChar(kod))).front());
     }
     QCOMPARE(pocet, 82);
 }
@@ -279,5 +290,182 @@ void TestHra::napoveda()
     QVERIFY(!k.JeStisknuta(0));
 }
 
+namespace {
+// A game on the word with the given start score.
+Hra HraNa(const QString &tajenka, int body = 0)
+{
+    Hra hra;
+    hra.NovaHra();
+    hra.NovaTajenka(tajenka);
+    hra.PrictiBody(qint16(body));
+    return hra;
+}
+} // namespace
+
+void TestHra::hra_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<int>("body");     // the score before the guesses
+    QTest::addColumn<QString>("tahy"); // the letters guessed, in order
+    QTest::addColumn<QString>("zobrazeni");
+    QTest::addColumn<int>("skore");
+    QTest::addColumn<int>("chyby");
+    QTest::addColumn<int>("posledni"); // what the last guess did
+
+    const int Zasah = int(Hra::Vysledek::Zasah);
+    const int Chyba = int(Hra::Vysledek::Chyba);
+    const int Vyreseno = int(Hra::Vysledek::Vyreseno);
+    const int Prohra = int(Hra::Vysledek::Prohra);
+    QTest::newRow("SLOVO: O uncovers the inner O only") << "SLOVO" << 0 << "O" << "S _ O _ O" << 10 << 0 << Zasah;
+    QTest::newRow("SLOVO without a miss: 10 + 10 + bonus 100") << "SLOVO" << 0 << "OLV" << "S L O V O" << 120 << 0 << Vyreseno;
+    QTest::newRow("SLOVO after a miss: floored at 0, then 20 + 50") << "SLOVO" << 0 << "AOLV" << "S L O V O" << 70 << 1 << Vyreseno;
+    QTest::newRow("a miss at 10 leaves 0, not -10") << "SLOVO" << 10 << "A" << "S _ _ _ O" << 0 << 1 << Chyba;
+    QTest::newRow("letter twice inside gives 20 at once") << "KAKADU" << 0 << "A" << "K A _ A _ U" << 20 << 0 << Zasah;
+    QTest::newRow("letter only at the ends is a miss") << "KABÁT" << 0 << "AT" << "K A _ Á T" << 0 << 1 << Chyba;
+    QTest::newRow("phrase spaces are never guessed") << "ŽLUTÝ PES" << 0 << "LUTYP" << "Ž L U T Ý   P _ S" << 50 << 0 << Zasah;
+    QTest::newRow("phrase solved without a miss") << "ŽLUTÝ PES" << 0 << "LUTYPE" << "Ž L U T Ý   P E S" << 150 << 0 << Vyreseno;
+    QTest::newRow("nine misses leave the game running at 9 / 9")
+        << "SLOVO" << 0 << "OLABCDEFGHI" << "S L O _ O" << 0 << 9 << Chyba;
+    QTest::newRow("the tenth miss ends the game without costing points")
+        << "KOLOVRAT" << 380 << "BCDEFGHIJM" << "K _ _ _ _ _ _ T" << 200 << 10 << Prohra;
+    QTest::newRow("the score stops at 32767") << "SLOVO" << 32760 << "O" << "S _ O _ O" << 32767 << 0 << Zasah;
+    QTest::newRow("accents uncover with their own letter") << "MĚSTÉČKO" << 0 << "E" << "M Ě _ _ É _ _ O" << 20 << 0 << Zasah;
+}
+
+void TestHra::hra()
+{
+    // Each hit earns 10 per letter (not the completing one), a miss costs 20 floored at 0,
+    // a solved word 50 or, without a miss, 100; the tenth miss ends the game.
+    QFETCH(QString, tajenka);
+    QFETCH(int, body);
+    QFETCH(QString, tahy);
+    QFETCH(QString, zobrazeni);
+    QFETCH(int, skore);
+    QFETCH(int, chyby);
+    QFETCH(int, posledni);
+    Hra hra = HraNa(tajenka, body);
+    Hra::Vysledek vysledek = Hra::Vysledek::Nic;
+    for (QChar pismeno : tahy)
+        vysledek = hra.Hadej(pismeno.unicode() - u'A');
+    QCOMPARE(hra.Zobrazeni(), zobrazeni);
+    QCOMPARE(int(hra.Skore()), skore);
+    QCOMPARE(int(hra.Chyby()), chyby);
+    QCOMPARE(int(vysledek), posledni);
+    for (QChar pismeno : tahy)
+        QVERIFY(hra.JeHadano(pismeno.unicode() - u'A'));
+    QCOMPARE(hra.Stadium(), qMin(chyby, 9));
+    QCOMPARE(hra.TextChyb(), QStringLiteral("%1 / 9").arg(qMin(chyby, 9)));
+    QCOMPARE(hra.TextSkore(), QStringLiteral("Skóre: %1").arg(skore));
+}
+
+void TestHra::hadaneNeboPoKonciNic()
+{
+    // A letter guessed already, any guess on a solved word and any after the game is lost
+    // change nothing; the next word starts afresh and keeps the score.
+    Hra hra = HraNa(QStringLiteral("KAPR"));
+    QCOMPARE(hra.Hadej(23), Hra::Vysledek::Chyba); // X
+    QCOMPARE(hra.Hadej(23), Hra::Vysledek::Nic);
+    QCOMPARE(hra.Chyby(), qint16(1));
+    hra.Hadej(0);
+    QCOMPARE(hra.Hadej(15), Hra::Vysledek::Vyreseno);
+    const qint16 skore = hra.Skore();
+    QCOMPARE(hra.Hadej(1), Hra::Vysledek::Nic);
+    QCOMPARE(hra.Skore(), skore);
+    QCOMPARE(hra.StavHry(), Hra::Stav::Vyreseno);
+
+    hra.NovaTajenka(QStringLiteral("pes"));
+    QCOMPARE(hra.Tajenka(), QStringLiteral("PES"));
+    QCOMPARE(hra.Zobrazeni(), QStringLiteral("P _ S"));
+    QCOMPARE(hra.Chyby(), qint16(0));
+    QCOMPARE(hra.Skore(), skore);
+    for (int i = 0; i < Hra::PocetPismen; ++i)
+        QVERIFY(!hra.JeHadano(i));
+
+    for (QChar pismeno : QStringLiteral("ABCDFGHIJK"))
+        hra.Hadej(pismeno.unicode() - u'A');
+    QCOMPARE(hra.StavHry(), Hra::Stav::Prohra);
+    QCOMPARE(hra.Hadej(4), Hra::Vysledek::Nic);
+    hra.NovaHra();
+    QCOMPARE(hra.Skore(), qint16(0));
+}
+
+void TestHra::zpravyKonceSlova()
+{
+    // The end-of-word messages name the word and the points the scoring rules gave.
+    Hra bezChyby = HraNa(QStringLiteral("SLOVO"));
+    for (QChar pismeno : QStringLiteral("OLV"))
+        bezChyby.Hadej(pismeno.unicode() - u'A');
+    QCOMPARE(bezChyby.ZpravaVyreseni(), QStringLiteral("Výborně! Bylo uhodnuto \"SLOVO\".\r\rBONUS!\r\nZa BEZCHYBNÉ "
+                                                        "vyplnění přičteno 100 bodů!\r\rPokračujte kliknutím na OK..."));
+    Hra sChybou = HraNa(QStringLiteral("SLOVO"));
+    for (QChar pismeno : QStringLiteral("AOLV"))
+        sChybou.Hadej(pismeno.unicode() - u'A');
+    QCOMPARE(sChybou.ZpravaVyreseni(), QStringLiteral("Výborně! Bylo uhodnuto \"SLOVO\".\r\rZa vyplnění přičteno 50 bodů."
+                                                       "\r\rPokračujte kliknutím na OK..."));
+    QCOMPARE(sChybou.ZpravaProhry(), QStringLiteral("KONEC HRY - nebylo uhodnuto \"SLOVO\".\r\rChcete hrát novou hru?"));
+}
+
+void TestHra::znakySCtrl()
+{
+    // A typed character guesses its letter only while Ctrl was up at the last key event.
+    Hra hra = HraNa(QStringLiteral("KAPR"));
+    QCOMPARE(hra.PismenoZnaku(QChar(u'á')), 0);
+    hra.KlavesaDolu(Qt::Key_Control, true);
+    QCOMPARE(hra.PismenoZnaku(QChar(u'a')), -1);
+    hra.KlavesaNahoru(Qt::Key_Control, false);
+    QCOMPARE(hra.PismenoZnaku(QChar(u'ů')), 20);
+    QCOMPARE(hra.PismenoZnaku(QChar(u'5')), -1);
+}
+
+void TestHra::napovedaHry()
+{
+    // Ctrl with K, O, L and V reddens exactly the interior letters, guessed ones too; a
+    // counted release clears all; a new word clears the colours but keeps the held keys.
+    Hra hra = HraNa(QStringLiteral("KOLOVRAT"));
+    hra.Hadej(14); // O
+    hra.Hadej(19); // T, only at the end: a miss
+    QVERIFY(!hra.KlavesaDolu(Qt::Key_Control, true));
+    for (int klavesa : {Qt::Key_K, Qt::Key_O, Qt::Key_L})
+        QVERIFY(!hra.KlavesaDolu(klavesa, true));
+    QVERIFY(hra.KlavesaDolu(Qt::Key_V, true));
+    QList<int> cervene;
+    for (int i = 0; i < Hra::PocetPismen; ++i) {
+        if (hra.JeCervene(i))
+            cervene << i;
+    }
+    QCOMPARE(cervene, (QList<int>{0, 11, 14, 17, 21}));
+    QVERIFY2(!hra.KlavesaDolu(Qt::Key_V, true), "renewed, but nothing changed");
+    QCOMPARE(hra.Chyby(), qint16(1));
+
+    hra.NovaTajenka(QStringLiteral("PES"));
+    QVERIFY(!hra.JeCervene(4));
+    QVERIFY2(hra.KlavesaDolu(Qt::Key_A, true), "the keys are still held: any key-down shows the hint");
+    QVERIFY(hra.JeCervene(4));
+    QVERIFY(hra.KlavesaNahoru(Qt::Key_O, true));
+    QVERIFY(!hra.JeCervene(4));
+}
+
+void TestHra::napovedaPocitanaUvolneni()
+{
+    // Key 1 released without Ctrl does not count and keeps its flag; keys 2-4 always count.
+    Hra hra = HraNa(QStringLiteral("KOLOVRAT"));
+    hra.KlavesaDolu(Qt::Key_Control, true);
+    for (int klavesa : {Qt::Key_K, Qt::Key_O, Qt::Key_L, Qt::Key_V})
+        hra.KlavesaDolu(klavesa, true);
+    QVERIFY(hra.JeCervene(14));
+    hra.KlavesaNahoru(Qt::Key_Control, false);
+    QVERIFY(!hra.KlavesaNahoru(Qt::Key_K, false));
+    QVERIFY(hra.JeCervene(14));
+    QVERIFY(hra.KlavesaNahoru(Qt::Key_L, false));
+    QVERIFY(!hra.JeCervene(14));
+    hra.KlavesaNahoru(Qt::Key_O, false);
+    hra.KlavesaNahoru(Qt::Key_V, false);
+    hra.KlavesaDolu(Qt::Key_Control, true);
+    for (int klavesa : {Qt::Key_O, Qt::Key_L, Qt::Key_V})
+        hra.KlavesaDolu(klavesa, true);
+    QVERIFY2(hra.JeCervene(14), "K's flag stayed set");
+}
+
 QTEST_GUILESS_MAIN(TestHra)
 #include "tst_hra.moc"
+

@@ -1,13 +1,15 @@
-#include "SeznamTajenek.h"
-#include "Windows1250.h"
+#include "words/SeznamTajenek.h"
+#include "words/Windows1250.h"
 
 #include <QFile>
 #include <QTest>
 
+using namespace words;
+
 namespace {
 QByteArray Soubor(const QString &text)
 {
-    return *Windows1250::Zakoduj(text);
+    return *TextDoWindows1250(text);
 }
 
 QString Hlava()
@@ -162,3 +164,4 @@ void TestSeznamTajenek::dodanySeznamProjde()
 
 QTEST_GUILESS_MAIN(TestSeznamTajenek)
 #include "tst_seznamtajenek.moc"
+

@@ -1,9 +1,9 @@
 #include "Fixture.h"
-#include "PictureBox.h"
-#include "Vzhled.h"
-#include "Sifra.h"
-#include "frmHlavni.h"
-#include "frmSkore.h"
+#include "platform/PictureBox.h"
+#include "appearance/Vzhled.h"
+#include "scores/Sifra.h"
+#include "app/frmHlavni.h"
+#include "scores/frmSkore.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,6 +17,11 @@
 #include <QTimer>
 #include <csignal>
 #include <sys/resource.h>
+
+using namespace app;
+using namespace appearance;
+using namespace platform;
+using namespace scores;
 
 namespace {
 
@@ -56,7 +61,7 @@ QByteArray Obsah(const QString &cesta)
 frmSkore Dialog()
 {
     const QString vzhled = QStringLiteral("Standard");
-    return frmSkore([] { return QPixmap(); }, [vzhled](int radek) { return mdlHlavni::NactiBarvu(vzhled, radek); });
+    return frmSkore([] { return QPixmap(); }, [vzhled] { return vzhled; });
 }
 
 } // namespace
@@ -74,6 +79,7 @@ private slots:
     void zavreniBezPsani();
     void dveNabidkyVJednomBehu();
     void jmenoOdmitaNeulozitelne();
+    void vlozeneEmojiNerozdeliZnak();
     void chybyCteni_data();
     void chybyCteni();
     void spatneBarvyPredHlavickou();
@@ -108,7 +114,7 @@ void TestSkore::rozvrzeni()
         QCOMPARE(okno->txtJmeno->nextInFocusChain(), okno->cmdZavrit);
         QTest::keyClick(okno, Qt::Key_Return);
     });
-    skore.Zobraz(false, 0);
+    QVERIFY(!skore.Zobraz(false, 0));
     QVERIFY(videno);
 }
 
@@ -128,12 +134,12 @@ void TestSkore::jmenoNaPrvnimMiste()
         Pis(okno->txtJmeno, QStringLiteral("Žofie"));
         QTest::keyClick(okno->txtJmeno, Qt::Key_Return);
     });
-    skore.Zobraz(true, 500);
+    QVERIFY(!skore.Zobraz(true, 500));
     const TabulkaSkore tabulka = fixture.CtiTabulku();
-    QCOMPARE(tabulka.Jmena[0], QStringLiteral("Žofie"));
-    QCOMPARE(int(tabulka.Body[0]), 500);
-    QCOMPARE(tabulka.Jmena[1], QStringLiteral("Hráč 1"));
-    QCOMPARE(int(tabulka.Body[9]), 20);
+    QCOMPARE(tabulka.jmena[0], QStringLiteral("Žofie"));
+    QCOMPARE(int(tabulka.body[0]), 500);
+    QCOMPARE(tabulka.jmena[1], QStringLiteral("Hráč 1"));
+    QCOMPARE(int(tabulka.body[9]), 20);
     QVERIFY(skore.Zmeneno());
 }
 
@@ -143,7 +149,7 @@ void TestSkore::rovneSkoreNeniNabidnuto()
     Fixture fixture;
     const QByteArray pred = Obsah(fixture.Cesta("Main/HighScore.dat"));
     frmSkore skore = Dialog();
-    skore.Zobraz(true, 10);
+    QVERIFY(!skore.Zobraz(true, 10));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
     QVERIFY(!skore.Zmeneno());
@@ -160,7 +166,7 @@ void TestSkore::jenZobrazeni()
         QCOMPARE(okno->focusWidget(), okno->cmdZavrit);
         okno->close();
     });
-    skore.Zobraz(false, 30000);
+    QVERIFY(!skore.Zobraz(false, 30000));
     QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
 }
 
@@ -170,18 +176,18 @@ void TestSkore::zavreniBezPsani()
     Fixture fixture;
     frmSkore skore = Dialog();
     SDialogem([](frmSkore::Okno *okno) { okno->close(); });
-    skore.Zobraz(true, 75);
-    QCOMPARE(fixture.CtiTabulku().Jmena[3], QStringLiteral("<jméno>"));
-    QCOMPARE(int(fixture.CtiTabulku().Body[3]), 75);
+    QVERIFY(!skore.Zobraz(true, 75));
+    QCOMPARE(fixture.CtiTabulku().jmena[3], QStringLiteral("<jméno>"));
+    QCOMPARE(int(fixture.CtiTabulku().body[3]), 75);
 
     SDialogem([](frmSkore::Okno *okno) {
         QCOMPARE(okno->txtJmeno->y(), qRound((480 + 301.5 * 9) / 15));
         QTest::keyClick(okno->txtJmeno, Qt::Key_Delete);
         QTest::keyClick(okno->txtJmeno, Qt::Key_Return);
     });
-    skore.Zobraz(true, 25);
-    QCOMPARE(fixture.CtiTabulku().Jmena[9], QString());
-    QCOMPARE(int(fixture.CtiTabulku().Body[9]), 25);
+    QVERIFY(!skore.Zobraz(true, 25));
+    QCOMPARE(fixture.CtiTabulku().jmena[9], QString());
+    QCOMPARE(int(fixture.CtiTabulku().body[9]), 25);
 }
 
 void TestSkore::dveNabidkyVJednomBehu()
@@ -193,23 +199,23 @@ void TestSkore::dveNabidkyVJednomBehu()
         Pis(okno->txtJmeno, QStringLiteral("První"));
         okno->close();
     });
-    skore.Zobraz(true, 95);
+    QVERIFY(!skore.Zobraz(true, 95));
     SDialogem([](frmSkore::Okno *okno) {
         QCOMPARE(okno->lblJmeno->text().split('\n').mid(0, 3), (QStringList{"Hráč 1", "První", "<jméno>"}));
         Pis(okno->txtJmeno, QStringLiteral("Druhý"));
         okno->close();
     });
-    skore.Zobraz(true, 92);
+    QVERIFY(!skore.Zobraz(true, 92));
     const TabulkaSkore tabulka = fixture.CtiTabulku();
-    QCOMPARE(tabulka.Jmena[1], QStringLiteral("První"));
-    QCOMPARE(tabulka.Jmena[2], QStringLiteral("Druhý"));
+    QCOMPARE(tabulka.jmena[1], QStringLiteral("První"));
+    QCOMPARE(tabulka.jmena[2], QStringLiteral("Druhý"));
 
     // Once something was placed, later unloads write again: what was read stays.
     fixture.Smaz("Main/HighScore.dat");
     fixture.ZapisTabulku(Fixture::TabulkaSBody({7, 6, 5, 4, 3, 2, 1, 0, 0, 0}));
     SDialogem([](frmSkore::Okno *okno) { okno->close(); });
-    skore.Zobraz(false, 0);
-    QCOMPARE(int(fixture.CtiTabulku().Body[0]), 7);
+    QVERIFY(!skore.Zobraz(false, 0));
+    QCOMPARE(int(fixture.CtiTabulku().body[0]), 7);
 }
 
 void TestSkore::jmenoOdmitaNeulozitelne()
@@ -226,12 +232,37 @@ void TestSkore::jmenoOdmitaNeulozitelne()
         QCOMPARE(okno->txtJmeno->text(), QString());
         okno->txtJmeno->insert(QStringLiteral("Жанна"));
         QCOMPARE(okno->txtJmeno->text(), QString());
+        for (const QString &ridici : {QStringLiteral("\t"), QStringLiteral("\x01"), QStringLiteral("\x7f"), QString(QChar(0))}) {
+            okno->txtJmeno->insert(QStringLiteral("A") + ridici);
+            QVERIFY2(okno->txtJmeno->text().isEmpty(), "control characters are refused like commas");
+        }
         Pis(okno->txtJmeno, QString(40, QLatin1Char('x')));
         QCOMPARE(okno->txtJmeno->text().size(), 30);
         okno->close();
     });
-    skore.Zobraz(true, 200);
-    QCOMPARE(fixture.CtiTabulku().Jmena[0], QString(30, QLatin1Char('x')));
+    QVERIFY(!skore.Zobraz(true, 200));
+    QCOMPARE(fixture.CtiTabulku().jmena[0], QString(30, QLatin1Char('x')));
+}
+
+void TestSkore::vlozeneEmojiNerozdeliZnak()
+{
+    // With 29 characters typed, a pasted emoji is refused whole instead of being cut in
+    // half; the name is then stored and the table written.
+    Fixture fixture;
+    frmSkore skore = Dialog();
+    const QString jmeno = QString(29, QLatin1Char('e'));
+    SDialogem([&](frmSkore::Okno *okno) {
+        okno->txtJmeno->clear();
+        okno->txtJmeno->insert(jmeno);
+        okno->txtJmeno->insert(QStringLiteral("😀"));
+        QCOMPARE(okno->txtJmeno->text(), jmeno);
+        okno->txtJmeno->insert(QStringLiteral("šť"));
+        QCOMPARE(okno->txtJmeno->text(), jmeno + QStringLiteral("š"));
+        okno->close();
+    });
+    QVERIFY(!skore.Zobraz(true, 200));
+    QVERIFY(fixture.Zpravy.isEmpty());
+    QCOMPARE(fixture.CtiTabulku().jmena[0], jmeno + QStringLiteral("š"));
 }
 
 void TestSkore::chybyCteni_data()
@@ -247,10 +278,10 @@ void TestSkore::chybyCteni_data()
     QTest::newRow("empty file") << QByteArray() << false
                                 << "Soubor \"HighScore.dat\" neobsahuje hlavičku, určující kompatibilitu.\r\rZřejmě je poškozen.";
     QTest::newRow("blank after the header's bracket")
-        << *mdlHlavni::Zakoduj("[Compatibility=Kolovrat] \r\nA,1\r\n", mdlHlavni::KlicSkore) + "\r\n" << false
+        << *Zakoduj("[Compatibility=Kolovrat] \r\nA,1\r\n", KlicSkore) + "\r\n" << false
         << "Soubor \"HighScore.dat\" neobsahuje hlavičku, určující kompatibilitu.\r\rZřejmě je poškozen.";
     QTest::newRow("header naming another program")
-        << *mdlHlavni::Zakoduj("[Compatibility=Piskvorky]\r\nA,1\r\n", mdlHlavni::KlicSkore) + "\r\n" << false
+        << *Zakoduj("[Compatibility=Piskvorky]\r\nA,1\r\n", KlicSkore) + "\r\n" << false
         << "Soubor \"HighScore.dat\" není kompatibilní s touto aplikací.\r\rZřejmě byl nahrazen nesprávným souborem, "
            "nebo je poškozen.";
     QTest::newRow("too long to unscramble") << QByteArray(40000, 'x') << false
@@ -259,7 +290,7 @@ void TestSkore::chybyCteni_data()
 
 void TestSkore::chybyCteni()
 {
-    // A table that cannot be used ends the program with its message; nothing is shown.
+    // A table that cannot be used is reported, nothing is shown, and the program ends.
     QFETCH(QByteArray, obsah);
     QFETCH(bool, chybi);
     QFETCH(QString, zprava);
@@ -269,10 +300,17 @@ void TestSkore::chybyCteni()
     else
         fixture.ZapisSoubor("Main/HighScore.dat", obsah);
     frmSkore skore = Dialog();
-    QVERIFY_THROWS_EXCEPTION(KonecProgramu, skore.Zobraz(false, 0));
+    QCOMPARE(skore.Zobraz(false, 0).value_or(QString()), zprava);
+    QVERIFY(fixture.Zpravy.isEmpty());
+
+    // The window that asked shows it in the error box and ends the program.
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->mnuSkore->trigger());
     QCOMPARE(fixture.Zpravy.size(), 1);
     QCOMPARE(fixture.Zpravy.front().text, zprava);
     QCOMPARE(fixture.Zpravy.front().titulek, QStringLiteral("Chyba"));
+    okno->hide();
 }
 
 void TestSkore::spatneBarvyPredHlavickou()
@@ -285,7 +323,7 @@ void TestSkore::spatneBarvyPredHlavickou()
     auto okno = fixture.Okno();
     okno->Zobraz();
     QVERIFY(fixture.Zpravy.isEmpty());
-    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->NejlepsiSkore().Zobraz(false, 0));
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->mnuSkore->trigger());
     QCOMPARE(fixture.Zpravy.front().text,
              QStringLiteral("Ve složce \"Standard\" nelze načíst soubor \"Colors.dat\".\r\rZřejmě neexistuje, nebo je poškozen."));
     okno->hide();
@@ -294,7 +332,7 @@ void TestSkore::spatneBarvyPredHlavickou()
 void TestSkore::prerusenyZapisNechaStarouTabulku()
 {
     // A write that cannot finish (here: the file-size limit, as on a full disk) leaves the
-    // old table whole, and the failure is not reported.
+    // old table whole and no temporary file, and the player is told the score was not kept.
     Fixture fixture;
     const QByteArray pred = Obsah(fixture.Cesta("Main/HighScore.dat"));
     frmSkore skore = Dialog();
@@ -309,12 +347,15 @@ void TestSkore::prerusenyZapisNechaStarouTabulku()
     rlimit omezeni = puvodni;
     omezeni.rlim_cur = 64; // less than a table
     setrlimit(RLIMIT_FSIZE, &omezeni);
-    skore.Zobraz(true, 300);
+    QVERIFY(!skore.Zobraz(true, 300));
     setrlimit(RLIMIT_FSIZE, &puvodni);
     std::signal(SIGXFSZ, puvodniSignal);
 
     QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
-    QVERIFY(fixture.Zpravy.isEmpty());
+    QCOMPARE(fixture.Tituly(), QStringList{"Nejlepší skóre"});
+    QVERIFY2(fixture.Zpravy.front().text.startsWith(QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších.\r\r")),
+             qPrintable(fixture.Zpravy.front().text));
+    QCOMPARE(fixture.Zpravy.front().ikona, Ikona::Varovani);
     QCOMPARE(QDir(fixture.Cesta("Main")).entryList(QDir::Files).size(), 2); // no temporary left
 }
 
@@ -334,9 +375,10 @@ void TestSkore::zavreniOknaNabidneSkore()
     });
     okno->close();
     QVERIFY(videno);
-    QCOMPARE(fixture.CtiTabulku().Jmena[0], QStringLiteral("Konec"));
+    QCOMPARE(fixture.CtiTabulku().jmena[0], QStringLiteral("Konec"));
     QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Standard"));
 }
 
 QTEST_MAIN(TestSkore)
 #include "tst_skore.moc"
+

@@ -1,18 +1,18 @@
-#include "Sifra.h"
-#include "TabulkaSkore.h"
-#include "Windows1250.h"
+#include "scores/Sifra.h"
+#include "scores/TabulkaSkore.h"
+#include "words/Windows1250.h"
 
 #include <QTest>
 
-using mdlHlavni::Dekoduj;
-using mdlHlavni::KlicSkore;
-using mdlHlavni::Zakoduj;
+using namespace scores;
+using namespace words;
+
 
 namespace {
 // A table file as the program writes it, from the plain text.
 QByteArray Soubor(const QString &prosty)
 {
-    return *Zakoduj(*Windows1250::Zakoduj(prosty), KlicSkore) + "\r\n";
+    return *Zakoduj(*TextDoWindows1250(prosty), KlicSkore) + "\r\n";
 }
 
 QStringList Radky(const QString &prosty)
@@ -25,8 +25,8 @@ TabulkaSkore Tabulka(std::initializer_list<int> body)
     TabulkaSkore tabulka;
     int k = 0;
     for (int b : body) {
-        tabulka.Jmena[k] = QStringLiteral("Hráč %1").arg(k + 1);
-        tabulka.Body[k++] = qint16(b);
+        tabulka.jmena[k] = QStringLiteral("Hráč %1").arg(k + 1);
+        tabulka.body[k++] = qint16(b);
     }
     return tabulka;
 }
@@ -59,7 +59,7 @@ void TestSkoreLogika::klic()
 {
     // The key is 21 Windows-1250 characters ending with ť and ¤.
     QCOMPARE(KlicSkore.size(), 21);
-    QCOMPARE(Windows1250::Dekoduj(KlicSkore), QStringLiteral("k%5R!m$t^0(e)z+9?P=ť¤"));
+    QCOMPARE(TextZWindows1250(KlicSkore), QStringLiteral("k%5R!m$t^0(e)z+9?P=ť¤"));
 }
 
 void TestSkoreLogika::sifraTamAZpet()
@@ -110,7 +110,7 @@ void TestSkoreLogika::zapsanaTabulka()
 {
     // The file is the scrambled plain text (n bytes) followed by a plain CR LF.
     TabulkaSkore tabulka = Tabulka({500, 400, 300, 200, 100, 90, 80, 70, 60, -5});
-    tabulka.Jmena[0] = QStringLiteral("Žofie");
+    tabulka.jmena[0] = QStringLiteral("Žofie");
     const QString prosty = tabulka.ProstyText();
     QVERIFY(prosty.startsWith(QStringLiteral("[Compatibility=Kolovrat]\r\nŽofie,500\r\nHráč 2,400\r\n")));
     QVERIFY(prosty.endsWith(QStringLiteral("Hráč 10,-5\r\n")));
@@ -122,8 +122,8 @@ void TestSkoreLogika::zapsanaTabulka()
     const QStringList radky = *TabulkaSkore::RozsifrujRadky(obsah);
     QVERIFY(!TabulkaSkore::ZkontrolujHlavicku(radky));
     nactena.NactiZaznamy(radky);
-    QCOMPARE(nactena.Jmena, tabulka.Jmena);
-    QCOMPARE(nactena.Body, tabulka.Body);
+    QCOMPARE(nactena.jmena, tabulka.jmena);
+    QCOMPARE(nactena.body, tabulka.body);
 }
 
 void TestSkoreLogika::hlavicka_data()
@@ -174,11 +174,11 @@ void TestSkoreLogika::zaznamy()
     QFETCH(QString, jmeno);
     QFETCH(int, body);
     TabulkaSkore tabulka;
-    tabulka.Jmena[0] = QStringLiteral("Staré");
-    tabulka.Body[0] = 55;
+    tabulka.jmena[0] = QStringLiteral("Staré");
+    tabulka.body[0] = 55;
     tabulka.NactiZaznamy(Radky("[Compatibility=Kolovrat]\r\n" + zaznam + "\r\n"));
-    QCOMPARE(tabulka.Jmena[0], jmeno);
-    QCOMPARE(int(tabulka.Body[0]), body);
+    QCOMPARE(tabulka.jmena[0], jmeno);
+    QCOMPARE(int(tabulka.body[0]), body);
 }
 
 void TestSkoreLogika::kratkyADlouhySeznam()
@@ -186,15 +186,15 @@ void TestSkoreLogika::kratkyADlouhySeznam()
     // Fewer than ten records leave the rest; more than ten are read up to the tenth.
     TabulkaSkore tabulka = Tabulka({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     tabulka.NactiZaznamy(Radky("[Compatibility=Kolovrat]\r\nA,100\r\nB,90\r\n"));
-    QCOMPARE(tabulka.Jmena[1], QStringLiteral("B"));
-    QCOMPARE(tabulka.Jmena[2], QStringLiteral("Hráč 3"));
-    QCOMPARE(int(tabulka.Body[2]), 7);
+    QCOMPARE(tabulka.jmena[1], QStringLiteral("B"));
+    QCOMPARE(tabulka.jmena[2], QStringLiteral("Hráč 3"));
+    QCOMPARE(int(tabulka.body[2]), 7);
 
     QString dlouhy = "[Compatibility=Kolovrat]\r\n";
     for (int k = 0; k < 12; ++k)
         dlouhy += QStringLiteral("R%1,%2\r\n").arg(k).arg(100 - k);
     tabulka.NactiZaznamy(Radky(dlouhy));
-    QCOMPARE(tabulka.Jmena[9], QStringLiteral("R9"));
+    QCOMPARE(tabulka.jmena[9], QStringLiteral("R9"));
     QVERIFY(!tabulka.ProstyText().contains(QStringLiteral("R10")));
 }
 
@@ -219,14 +219,14 @@ void TestSkoreLogika::umisteni()
     const std::optional<int> vysledek = tabulka.Umisti(qint16(skore), QStringLiteral("<jméno>"));
     QCOMPARE(vysledek.value_or(-1), pozice);
     if (pozice < 0) {
-        QCOMPARE(tabulka.Body, pred.Body);
+        QCOMPARE(tabulka.body, pred.body);
         return;
     }
-    QCOMPARE(int(tabulka.Body[pozice]), skore);
-    QCOMPARE(tabulka.Jmena[pozice], QStringLiteral("<jméno>"));
+    QCOMPARE(int(tabulka.body[pozice]), skore);
+    QCOMPARE(tabulka.jmena[pozice], QStringLiteral("<jméno>"));
     for (int k = pozice + 1; k < TabulkaSkore::PocetMist; ++k) {
-        QCOMPARE(tabulka.Body[k], pred.Body[k - 1]);
-        QCOMPARE(tabulka.Jmena[k], pred.Jmena[k - 1]);
+        QCOMPARE(tabulka.body[k], pred.body[k - 1]);
+        QCOMPARE(tabulka.jmena[k], pred.jmena[k - 1]);
     }
 }
 
@@ -253,3 +253,4 @@ void TestSkoreLogika::znakyJmena()
 
 QTEST_GUILESS_MAIN(TestSkoreLogika)
 #include "tst_skorelogika.moc"
+

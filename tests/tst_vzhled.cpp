@@ -1,7 +1,8 @@
 #include "Fixture.h"
-#include "PictureBox.h"
-#include "frmHlavni.h"
-#include "frmVzhled.h"
+#include "platform/PictureBox.h"
+#include "app/frmHlavni.h"
+#include "appearance/Vzhled.h"
+#include "appearance/frmVzhled.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+using namespace app;
+using namespace appearance;
+using namespace platform;
 
 namespace {
 
@@ -45,6 +50,8 @@ private slots:
     void minimalizovaneOkno();
     void vyber();
     void vyberVelikostPismen();
+    void poradiBezOhleduNaVelikost();
+    void zvolenyVzhledSeUlozi();
     void vyberStorno();
     void vyberDvojklik();
     void vyberBezSlozky();
@@ -163,7 +170,9 @@ void TestVzhled::pozice_data()
     QTest::addColumn<QPoint>("ocekavana"); // (-1, -1): centred
     QTest::newRow("absent: centred") << QString() << QPoint(-1, -1);
     QTest::newRow("100,200") << "100,200" << QPoint(100, 200);
-    QTest::newRow("off the screen, not corrected") << "-900,-900" << QPoint(-900, -900);
+    QTest::newRow("partly off the screen, not corrected") << "-100,-50" << QPoint(-100, -50);
+    QTest::newRow("off every screen: centred") << "-900,-900" << QPoint(-1, -1);
+    QTest::newRow("beyond 16-bit X11 positions: centred") << "40000,100" << QPoint(-1, -1);
     QTest::newRow("third field ignored") << "100,200,300" << QPoint(100, 200);
     QTest::newRow("one field: not moved") << "100" << QPoint(-2, -2);
     QTest::newRow("not numbers: not moved") << "x,y" << QPoint(-2, -2);
@@ -171,7 +180,8 @@ void TestVzhled::pozice_data()
 
 void TestVzhled::pozice()
 {
-    // The stored position is applied unchanged; malformed ones leave the window where it was.
+    // The stored position is applied unchanged; malformed ones leave the window where it was,
+    // and one that would hide the window on every screen centres it.
     QFETCH(QString, ulozena);
     QFETCH(QPoint, ocekavana);
     Fixture fixture;
@@ -221,7 +231,8 @@ void TestVzhled::vyber()
     fixture.ZapisSoubor("Appearances/soubor.txt", "not an appearance");
     auto okno = fixture.Okno();
     okno->Zobraz();
-    frmVzhled dialog(okno->Vzhled, [&] { okno->NactiVzhled(); });
+    QString vzhled = okno->Vzhled();
+    frmVzhled dialog(*SeznamVzhledu(), vzhled, [] {});
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vybrat vzhled"));
     QCOMPARE(dialog.size(), QSize(199, 154));
     QCOMPARE(dialog.cmdOK->geometry(), QRect(104, 128, 89, 22));
@@ -242,7 +253,35 @@ void TestVzhled::vyber()
     dialog.lstVzhledy->setCurrentRow(2);
     QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(okno->Vzhled, QStringLiteral("Zelený"));
+    QCOMPARE(vzhled, QStringLiteral("Zelený"));
+    okno->hide();
+}
+
+void TestVzhled::poradiBezOhleduNaVelikost()
+{
+    // The list is in Czech alphabetical order whatever the case of a letter: noc before
+    // Zelený, Č after C.
+    Fixture fixture;
+    for (const char *nazev : {"Zelený", "noc", "Modrý", "Čtverec", "Cihla"})
+        fixture.VytvorVzhled(QString::fromUtf8(nazev));
+    QCOMPARE(*SeznamVzhledu(), (QStringList{"Cihla", "Čtverec", "Modrý", "noc", "Standard", "Zelený"}));
+}
+
+void TestVzhled::zvolenyVzhledSeUlozi()
+{
+    // The choice made in the menu's chooser loads at once and is stored at the close.
+    Fixture fixture;
+    fixture.VytvorVzhled("Zelený");
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(qobject_cast<frmVzhled *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<frmVzhled *>(QApplication::activeModalWidget());
+        dialog->lstVzhledy->setCurrentRow(1);
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    });
+    okno->mnuVzhled->trigger();
+    QCOMPARE(okno->Vzhled(), QStringLiteral("Zelený"));
     QCOMPARE(BodScenty(*okno), Fixture::BarvaStadia("Zelený", 0).rgb());
     okno->close();
     QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Zelený"));
@@ -254,7 +293,7 @@ void TestVzhled::vyberVelikostPismen()
     Fixture fixture;
     QString vzhled = QStringLiteral("standard");
     int nacteno = 0;
-    frmVzhled dialog(vzhled, [&] { ++nacteno; });
+    frmVzhled dialog(*SeznamVzhledu(), vzhled, [&] { ++nacteno; });
     QVERIFY(dialog.lstVzhledy->selectedItems().isEmpty());
     QVERIFY(!dialog.cmdOK->isEnabled());
     dialog.lstVzhledy->setCurrentRow(0);
@@ -271,14 +310,14 @@ void TestVzhled::vyberStorno()
     fixture.VytvorVzhled("Modrý");
     QString vzhled = QStringLiteral("Standard");
     int nacteno = 0;
-    frmVzhled dialog(vzhled, [&] { ++nacteno; });
+    frmVzhled dialog(*SeznamVzhledu(), vzhled, [&] { ++nacteno; });
     dialog.lstVzhledy->setCurrentRow(0);
     QTest::mouseClick(dialog.cmdStorno, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(vzhled, QStringLiteral("Standard"));
     QCOMPARE(nacteno, 0);
 
-    frmVzhled druhy(vzhled, [&] { ++nacteno; });
+    frmVzhled druhy(*SeznamVzhledu(), vzhled, [&] { ++nacteno; });
     druhy.show();
     druhy.lstVzhledy->setCurrentRow(0);
     druhy.close();
@@ -293,7 +332,7 @@ void TestVzhled::vyberDvojklik()
     fixture.VytvorVzhled("Modrý");
     QString vzhled = QStringLiteral("Standard");
     int nacteno = 0;
-    frmVzhled dialog(vzhled, [&] { ++nacteno; });
+    frmVzhled dialog(*SeznamVzhledu(), vzhled, [&] { ++nacteno; });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect misto = dialog.lstVzhledy->visualItemRect(dialog.lstVzhledy->item(0));
@@ -308,9 +347,10 @@ void TestVzhled::vyberBezSlozky()
 {
     // Without Data/Appearances the chooser ends the program with its message.
     Fixture fixture;
+    auto okno = fixture.Okno();
+    okno->Zobraz();
     QDir(fixture.Cesta("Appearances")).removeRecursively();
-    QString vzhled = QStringLiteral("Standard");
-    QVERIFY_THROWS_EXCEPTION(KonecProgramu, frmVzhled(vzhled, [] {}));
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->mnuVzhled->trigger());
     QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Nebyla nalezena složka \"Appearances\"."));
 }
 
@@ -321,7 +361,7 @@ void TestVzhled::prazdnaSlozka()
     QDir(fixture.Cesta("Appearances")).removeRecursively();
     QDir().mkpath(fixture.Cesta("Appearances"));
     QString vzhled = QStringLiteral("Standard");
-    frmVzhled dialog(vzhled, [] {});
+    frmVzhled dialog(*SeznamVzhledu(), vzhled, [] {});
     QCOMPARE(dialog.lstVzhledy->count(), 0);
     QVERIFY(!dialog.cmdOK->isEnabled());
 }
@@ -337,7 +377,7 @@ void TestVzhled::zmenaBehemHry()
         QTest::mouseClick(okno->cmdPismeno[pismeno.unicode() - 'A'], Qt::LeftButton);
     QCOMPARE(okno->lblCast->text(), QStringLiteral("4 / 9"));
     const QString zobrazeni = okno->lblTajenka->text();
-    const qint16 skore = okno->Skore();
+    const qint16 skore = okno->Hra().Skore();
 
     QTimer::singleShot(0, [] {
         QTRY_VERIFY(qobject_cast<frmVzhled *>(QApplication::activeModalWidget()));
@@ -346,14 +386,15 @@ void TestVzhled::zmenaBehemHry()
         QTest::keyClick(dialog->lstVzhledy, Qt::Key_Return);
     });
     okno->mnuVzhled->trigger();
-    QCOMPARE(okno->Vzhled, QStringLiteral("Modrý"));
+    QCOMPARE(okno->Vzhled(), QStringLiteral("Modrý"));
     QCOMPARE(BodScenty(*okno), Fixture::BarvaStadia("Modrý", 4).rgb());
     QCOMPARE(okno->lblCast->text(), QStringLiteral("4 / 9"));
     QCOMPARE(okno->lblTajenka->text(), zobrazeni);
-    QCOMPARE(okno->Skore(), skore);
+    QCOMPARE(okno->Hra().Skore(), skore);
     QVERIFY(okno->cmdPismeno[1]->isHidden());
     okno->hide();
 }
 
 QTEST_MAIN(TestVzhled)
 #include "tst_vzhled.moc"
+

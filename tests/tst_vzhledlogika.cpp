@@ -1,8 +1,14 @@
-#include "Barvy.h"
-#include "Nastaveni.h"
+#include "appearance/Barvy.h"
+#include "appearance/Nastaveni.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+
+using namespace appearance;
 
 class TestVzhledLogika : public QObject
 {
@@ -16,6 +22,12 @@ private slots:
     void pozice_data();
     void pozice();
     void poziceNapsanaRucne();
+    void hodnotyNapsaneRucne_data();
+    void hodnotyNapsaneRucne();
+    void zapisJakoQSettings();
+    void souborNeniObycejny();
+    void poziceNaObrazovce_data();
+    void poziceNaObrazovce();
     void nazevVzhledu_data();
     void nazevVzhledu();
 };
@@ -40,7 +52,7 @@ void TestVzhledLogika::textNaBarvu()
     // "red,green,blue" becomes red + 256 green + 65536 blue.
     QFETCH(QString, radek);
     QFETCH(qint64, barva);
-    const std::optional<quint32> vysledek = mdlHlavni::TextNaBarvu(radek);
+    const std::optional<quint32> vysledek = TextNaBarvu(radek);
     QCOMPARE(vysledek ? qint64(*vysledek) : -1, barva);
 }
 
@@ -60,7 +72,7 @@ void TestVzhledLogika::radkySouboruBarev()
     QFETCH(QByteArray, obsah);
     QFETCH(int, radek);
     QFETCH(bool, ok);
-    QCOMPARE(mdlHlavni::BarvaZObsahu(obsah, radek).has_value(), ok);
+    QCOMPARE(BarvaZObsahu(obsah, radek).has_value(), ok);
 }
 
 void TestVzhledLogika::pozice_data()
@@ -83,7 +95,7 @@ void TestVzhledLogika::pozice()
     QFETCH(QString, text);
     QFETCH(bool, platna);
     QFETCH(QPoint, bod);
-    const std::optional<QPoint> vysledek = Nastaveni::RozeberPozici(text);
+    const std::optional<QPoint> vysledek = RozeberPozici(text);
     QCOMPARE(vysledek.has_value(), platna);
     if (platna)
         QCOMPARE(*vysledek, bod);
@@ -91,20 +103,119 @@ void TestVzhledLogika::pozice()
 
 void TestVzhledLogika::poziceNapsanaRucne()
 {
-    // Pozice=100,200 typed without quotes reads as the program's own "100,200".
+    // Pozice=100,200 typed without quotes reads as the program's own "100,200"; a section
+    // typed in UTF-8 reads like the one QSettings writes.
+    const QByteArray obsah = "[Nastaven\xc3\xad]\nPozice=100,200\nVzhled=Noc\n";
+    QCOMPARE(CtiHodnotu(obsah, Skupina, KlicPozice).value_or(QString()), QStringLiteral("100,200"));
+    QCOMPARE(CtiHodnotu(obsah, Skupina, KlicVzhled).value_or(QString()), QStringLiteral("Noc"));
+    QVERIFY(!CtiHodnotu(QByteArray(), Skupina, KlicPozice));
+}
+
+void TestVzhledLogika::hodnotyNapsaneRucne_data()
+{
+    QTest::addColumn<QByteArray>("radek");
+    QTest::addColumn<QString>("hodnota"); // a null string: no text
+    QTest::newRow("name with a comma and a space") << QByteArray("Vzhled=Noc, tmav\xc3\xa1") << QString::fromUtf8("Noc, tmavá");
+    QTest::newRow("quoted") << QByteArray("Vzhled=\"Noc, tmav\xc3\xa1\"") << QString::fromUtf8("Noc, tmavá");
+    QTest::newRow("blanks around") << QByteArray("Vzhled =  Standard  ") << QStringLiteral("Standard");
+    QTest::newRow("comment after it") << QByteArray("Vzhled=Standard ; my choice") << QStringLiteral("Standard");
+    QTest::newRow("semicolon in quotes") << QByteArray("Vzhled=\"a;b\"") << QStringLiteral("a;b");
+    QTest::newRow("escapes") << QByteArray("Vzhled=\"a\\\\b \\\"c\\\"\"") << QStringLiteral("a\\b \"c\"");
+    QTest::newRow("at sign doubled") << QByteArray("Vzhled=@@Noc") << QStringLiteral("@Noc");
+    QTest::newRow("a serialised variant is no text") << QByteArray("Vzhled=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x1)") << QString();
+    QTest::newRow("a byte array is no text") << QByteArray("Vzhled=@ByteArray(Noc)") << QString();
+    QTest::newRow("other key") << QByteArray("Vzhledy=Noc") << QString();
+}
+
+void TestVzhledLogika::hodnotyNapsaneRucne()
+{
+    // A value typed by hand reads exactly as typed, commas included; a serialised variant
+    // never reaches Qt's deserialisation and reads as absent.
+    QFETCH(QByteArray, radek);
+    QFETCH(QString, hodnota);
+    const QByteArray obsah = "[Jin\xc3\xa1]\nVzhled=Jiny\n\n[Nastaven%ED]\n" + radek + "\n";
+    const std::optional<QString> prectena = CtiHodnotu(obsah, Skupina, KlicVzhled);
+    QCOMPARE(prectena.has_value(), !hodnota.isNull());
+    if (prectena)
+        QCOMPARE(*prectena, hodnota);
+}
+
+void TestVzhledLogika::zapisJakoQSettings()
+{
+    // What the game writes QSettings reads back, and the other lines of the file stay.
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath("Kolovrat.conf");
-    QFile soubor(cesta);
-    QVERIFY(soubor.open(QIODevice::WriteOnly));
-    soubor.write("[Nastaven\xc3\xad]\nPozice=100,200\nVzhled=Noc\n");
-    soubor.close();
-    QSettings nastaveni(cesta, QSettings::IniFormat);
-    QCOMPARE(Nastaveni::CtiText(nastaveni, Nastaveni::KlicPozice), QStringLiteral("100,200"));
-    QCOMPARE(Nastaveni::CtiVzhled(nastaveni), QStringLiteral("Noc"));
+    {
+        QSettings cizi(cesta, QSettings::IniFormat);
+        cizi.setValue("Jiná skupina/Klic", "hodnota");
+        cizi.setValue("Nastavení/Vzhled", "Tabule");
+    }
+    SouborNastaveni nastaveni(cesta);
+    nastaveni.Nacti();
+    QCOMPARE(Vzhled(nastaveni), QStringLiteral("Tabule"));
+    nastaveni.Nastav(KlicVzhled, QString::fromUtf8("Noc, tmavá"));
+    nastaveni.Nastav(KlicPozice, QStringLiteral("-20,35"));
+    nastaveni.Nastav(QStringLiteral("Jiný"), QStringLiteral("@zavináč \"uvozovky\" \\ ; a = b"));
+    QVERIFY(nastaveni.Uloz());
 
-    QSettings prazdne(slozka.filePath("prazdne.conf"), QSettings::IniFormat);
-    QCOMPARE(Nastaveni::CtiVzhled(prazdne), QStringLiteral("Standard"));
-    QCOMPARE(Nastaveni::CtiText(prazdne, Nastaveni::KlicPozice), QString());
+    QSettings prectene(cesta, QSettings::IniFormat);
+    QCOMPARE(prectene.value("Nastavení/Vzhled").toString(), QString::fromUtf8("Noc, tmavá"));
+    QCOMPARE(prectene.value("Nastavení/Pozice").toString(), QStringLiteral("-20,35"));
+    QCOMPARE(prectene.value("Nastavení/Jiný").toString(), QStringLiteral("@zavináč \"uvozovky\" \\ ; a = b"));
+    QCOMPARE(prectene.value("Jiná skupina/Klic").toString(), QStringLiteral("hodnota"));
+
+    SouborNastaveni znovu(cesta);
+    znovu.Nacti();
+    QCOMPARE(znovu.Text(KlicVzhled), QString::fromUtf8("Noc, tmavá"));
+    QCOMPARE(znovu.Text(KlicPozice), QStringLiteral("-20,35"));
+}
+
+void TestVzhledLogika::souborNeniObycejny()
+{
+    // Settings that are not an ordinary file (a pipe that nobody writes to) read as absent
+    // at once, and the next save puts an ordinary file in its place.
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath("Kolovrat.conf");
+    QVERIFY(::mkfifo(QFile::encodeName(cesta).constData(), 0600) == 0);
+    SouborNastaveni nastaveni(cesta);
+    nastaveni.Nacti();
+    QCOMPARE(Vzhled(nastaveni), QStringLiteral("Standard"));
+    QCOMPARE(nastaveni.Text(KlicPozice), QString());
+    nastaveni.Nastav(KlicVzhled, QStringLiteral("Noc"));
+    QVERIFY(nastaveni.Uloz());
+    QVERIFY(QFileInfo(cesta).isFile());
+
+    // A lock file left behind by QSettings does not stop the save.
+    QFile zamek(cesta + ".lock");
+    QVERIFY(zamek.open(QIODevice::WriteOnly));
+    zamek.close();
+    nastaveni.Nastav(KlicVzhled, QStringLiteral("Tabule"));
+    QVERIFY(nastaveni.Uloz());
+    SouborNastaveni znovu(cesta);
+    znovu.Nacti();
+    QCOMPARE(Vzhled(znovu), QStringLiteral("Tabule"));
+}
+
+void TestVzhledLogika::poziceNaObrazovce_data()
+{
+    QTest::addColumn<QRect>("okno");
+    QTest::addColumn<bool>("platna");
+    QTest::newRow("on the screen") << QRect(100, 100, 480, 420) << true;
+    QTest::newRow("partly off") << QRect(-400, -100, 480, 420) << true;
+    QTest::newRow("on the second screen") << QRect(2000, 100, 480, 420) << true;
+    QTest::newRow("off every screen") << QRect(-900, -900, 480, 420) << false;
+    QTest::newRow("between the screens, below them") << QRect(1500, 1300, 480, 420) << false;
+    QTest::newRow("beyond 16 bits") << QRect(40000, 100, 480, 420) << false;
+}
+
+void TestVzhledLogika::poziceNaObrazovce()
+{
+    // A stored position counts only when the window would show on a screen and X11 can
+    // hold it.
+    QFETCH(QRect, okno);
+    QFETCH(bool, platna);
+    const QList<QRect> obrazovky{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    QCOMPARE(JePoziceNaObrazovce(okno, obrazovky), platna);
 }
 
 void TestVzhledLogika::nazevVzhledu_data()
@@ -125,8 +236,9 @@ void TestVzhledLogika::nazevVzhledu()
     // An appearance name never leads outside Data/Appearances.
     QFETCH(QString, nazev);
     QFETCH(bool, platny);
-    QCOMPARE(Nastaveni::JeNazevVzhledu(nazev), platny);
+    QCOMPARE(JeNazevVzhledu(nazev), platny);
 }
 
 QTEST_GUILESS_MAIN(TestVzhledLogika)
 #include "tst_vzhledlogika.moc"
+

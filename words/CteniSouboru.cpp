@@ -1,7 +1,9 @@
-#include "CteniSouboru.h"
+#include "words/CteniSouboru.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace words {
 
 std::optional<QByteArray> PrectiSoubor(const QString &cesta, qint64 nejvice)
 {
@@ -16,3 +18,5 @@ std::optional<QByteArray> PrectiSoubor(const QString &cesta, qint64 nejvice)
         return std::nullopt;
     return obsah;
 }
+
+} // namespace words

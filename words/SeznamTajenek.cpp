@@ -1,12 +1,14 @@
-#include "SeznamTajenek.h"
+#include "words/SeznamTajenek.h"
 
-#include "Abeceda.h"
-#include "Windows1250.h"
+#include "game/Abeceda.h"
+#include "words/Windows1250.h"
 
 #include <QSet>
 #include <array>
 #include <optional>
 #include <vector>
+
+namespace words {
 
 namespace {
 
@@ -23,10 +25,44 @@ QString VUvozovkach(const QString &text)
 const std::array<bool, 0x180> PovoleneZnaky = [] {
     std::array<bool, 0x180> tabulka{};
     tabulka[' '] = true;
-    for (QChar znak : mdlHlavni::CeskaAbeceda)
+    for (QChar znak : game::CeskaAbeceda)
         tabulka[znak.unicode()] = true;
     return tabulka;
 }();
+
+// A line as a message quotes it: whole when it fits a message box, otherwise its start.
+// Lone CR and LF inside a line show as line breaks, so they count as lines of the box.
+QString Citace(const QString &radek)
+{
+    qsizetype konec = qMin<qsizetype>(radek.size(), NejdelsiCitace);
+    int zlomu = 0;
+    for (qsizetype i = 0; i < konec; ++i) {
+        const QChar znak = radek.at(i);
+        if (znak != QLatin1Char('\r') && znak != QLatin1Char('\n'))
+            continue;
+        // CR LF cannot occur inside a line; a lone CR or LF is one break each.
+        if (++zlomu >= NejviceRadkuCitace) {
+            konec = i;
+            break;
+        }
+    }
+    if (konec == radek.size())
+        return radek;
+    // Never cut between the halves of a character outside the basic plane.
+    if (konec > 0 && radek.at(konec - 1).isHighSurrogate())
+        --konec;
+    return radek.left(konec) + QChar(0x2026);
+}
+
+// Counts the lines of the bytes (CR LF ends a line) without decoding them; stops counting
+// once the limit is passed.
+qsizetype PocetRadku(const QByteArray &obsah, qsizetype nejvice)
+{
+    qsizetype pocet = 1;
+    for (qsizetype od = obsah.indexOf("\r\n"); od >= 0 && pocet <= nejvice; od = obsah.indexOf("\r\n", od + 2))
+        ++pocet;
+    return pocet;
+}
 
 bool JeTajenka(const QString &radek)
 {
@@ -90,9 +126,10 @@ QString ChybaSeznamu::Zprava() const
         break;
     }
     QString zprava = hlava + QStringLiteral("\r\nřádek ") + QString::number(radek) + QStringLiteral(": ")
-                     + VUvozovkach(text);
+                     + VUvozovkach(Citace(text));
     if (druh == Druh::ShodnaSlova)
-        zprava += QStringLiteral(" a řádek ") + QString::number(druhyRadek) + QStringLiteral(": ") + VUvozovkach(druhyText);
+        zprava += QStringLiteral(" a řádek ") + QString::number(druhyRadek) + QStringLiteral(": ")
+                  + VUvozovkach(Citace(druhyText));
     zprava += DvaCr;
     switch (druh) {
     case Druh::NepovoleneZnaky:
@@ -111,10 +148,11 @@ QString ChybaSeznamu::Zprava() const
 VysledekSeznamu NactiSeznam(const QByteArray &obsah)
 {
     // Only the pair CR LF ends a line; a lone CR or LF stays in the line.
-    SeznamTajenek seznam;
-    seznam.Radky = Windows1250::Dekoduj(obsah).split(QStringLiteral("\r\n"));
-    if (seznam.Radky.size() > NejviceRadku)
+    // Counted before decoding, so that an oversized file costs no more than its bytes.
+    if (PocetRadku(obsah, NejviceRadku) > NejviceRadku)
         return ChybaSeznamu{ChybaSeznamu::Druh::PrilisMnohoRadku};
+    SeznamTajenek seznam;
+    seznam.Radky = TextZWindows1250(obsah).split(QStringLiteral("\r\n"));
 
     seznam.Tajenky.reserve(seznam.Radky.size());
     for (QString &radek : seznam.Radky) {
@@ -139,10 +177,10 @@ VysledekSeznamu NactiSeznam(const QByteArray &obsah)
         const QString &radek = seznam.Radky.at(i);
         if (!JeTajenka(radek))
             continue;
-        if (mdlHlavni::JsouVelka(radek)) {
+        if (game::JsouVelka(radek)) {
             velke[i] = radek;
         } else {
-            prevedene.push_back(mdlHlavni::VelkaPismena(radek));
+            prevedene.push_back(game::VelkaPismena(radek));
             velke[i] = prevedene.back(); // the characters stay put when the vector grows
         }
         const qsizetype predtim = videne.size();
@@ -182,3 +220,5 @@ VysledekSeznamu NactiSeznam(const QByteArray &obsah)
     }
     return seznam;
 }
+
+} // namespace words

@@ -5,6 +5,8 @@
 #include <QString>
 #include <variant>
 
+namespace words {
+
 // The word list Tajenky.txt: one word or phrase per CR LF line, comments start with "!".
 
 struct ChybaSeznamu
@@ -26,7 +28,8 @@ struct ChybaSeznamu
     int druhyRadek = 0;  // for duplicates: the later equal line
     QString druhyText;
 
-    // The message for the error box.
+    // The message for the error box. A quoted line too long for a message box (a file with
+    // the wrong line ends is one huge line) is shortened to its start and "…".
     QString Zprava() const;
 };
 
@@ -44,9 +47,15 @@ inline constexpr qint64 NejvetsiSoubor = 16 * 1024 * 1024;
 inline constexpr int NejdelsiTajenka = 40;
 inline constexpr int NejkratsiTajenka = 3;
 
+// The longest quotation of a line in a message, in characters and in line breaks.
+inline constexpr int NejdelsiCitace = 200;
+inline constexpr int NejviceRadkuCitace = 3;
+
 // Splits, validates and returns the words of the file's bytes, or the first fault: the
 // earliest faulty word line with the first check it fails.
 VysledekSeznamu NactiSeznam(const QByteArray &obsah);
 
 // The message shown when the file cannot be read at all.
 QString ZpravaChybiSoubor();
+
+} // namespace words

@@ -1,17 +1,17 @@
-#include "Windows1250.h"
+#include "words/Windows1250.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-namespace Windows1250 {
+namespace words {
 
-QString Dekoduj(const QByteArray &bajty)
+QString TextZWindows1250(const QByteArray &bajty)
 {
     QStringDecoder dekoder("windows-1250");
     return dekoder.decode(bajty);
 }
 
-std::optional<QByteArray> Zakoduj(const QString &text)
+std::optional<QByteArray> TextDoWindows1250(const QString &text)
 {
     QStringEncoder koder("windows-1250");
     QByteArray bajty = koder.encode(text);
@@ -20,9 +20,10 @@ std::optional<QByteArray> Zakoduj(const QString &text)
     return bajty;
 }
 
-bool LzeZakodovat(QChar znak)
+bool LzeZapsatVeWindows1250(QChar znak)
 {
-    return Zakoduj(QString(znak)).has_value();
+    // Half of a pair of surrogates is no character at all.
+    return !znak.isSurrogate() && TextDoWindows1250(QString(znak)).has_value();
 }
 
-} // namespace Windows1250
+} // namespace words

@@ -5,14 +5,14 @@
 #include <optional>
 
 // The game's text files are single-byte Windows-1250 (Central European) text.
-namespace Windows1250 {
+namespace words {
 
-QString Dekoduj(const QByteArray &bajty);
+QString TextZWindows1250(const QByteArray &bajty);
 
 // Encodes the text, or nothing when a character has no Windows-1250 code: such a character
 // is never written silently as a substitute.
-std::optional<QByteArray> Zakoduj(const QString &text);
+std::optional<QByteArray> TextDoWindows1250(const QString &text);
 
-bool LzeZakodovat(QChar znak);
+bool LzeZapsatVeWindows1250(QChar znak);
 
-} // namespace Windows1250
+} // namespace words

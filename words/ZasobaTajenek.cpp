@@ -1,8 +1,10 @@
-#include "ZasobaTajenek.h"
+#include "words/ZasobaTajenek.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
+
+namespace words {
 
 float ZasobaTajenek::SystemoveNahodneCislo()
 {
@@ -43,3 +45,5 @@ int ZasobaTajenek::DalsiIndex(const NahodneCislo &nahoda, const std::function<vo
         }
     }
 }
+
+} // namespace words

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace words {
+
 // Hands out the words of the list at random, none twice until all have been drawn.
 class ZasobaTajenek
 {
@@ -34,3 +36,5 @@ private:
     QStringList m_tajenky;
     QList<bool> m_pouzito;
 };
+
+} // namespace words

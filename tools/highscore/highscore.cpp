@@ -1,6 +1,6 @@
 // Writes the shipped top-ten table: placeholder names with low scores, so that a player's
 // first real games enter it. With --print, shows a table file's plain text instead.
-#include "TabulkaSkore.h"
+#include "scores/TabulkaSkore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
         QFile soubor(QString::fromLocal8Bit(argv[2]));
         std::optional<QStringList> radky;
         if (soubor.open(QIODevice::ReadOnly))
-            radky = TabulkaSkore::RozsifrujRadky(soubor.readAll());
+            radky = scores::TabulkaSkore::RozsifrujRadky(soubor.readAll());
         if (!radky) {
             std::fprintf(stderr, "cannot read %s\n", argv[2]);
             return 1;
@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
                              "       kolovrat-highscore --print <HighScore.dat>\n");
         return 2;
     }
-    const std::array<std::pair<const char *, qint16>, TabulkaSkore::PocetMist> zaznamy{{
+    const std::array<std::pair<const char *, qint16>, scores::TabulkaSkore::PocetMist> zaznamy{{
         {"Kašpárek", 500},
         {"Honza", 450},
         {"Bětka", 400},
@@ -41,10 +41,10 @@ int main(int argc, char *argv[])
         {"Maková panenka", 100},
         {"Žofka", 50},
     }};
-    TabulkaSkore tabulka;
-    for (int k = 0; k < TabulkaSkore::PocetMist; ++k) {
-        tabulka.Jmena[k] = QString::fromUtf8(zaznamy[k].first);
-        tabulka.Body[k] = zaznamy[k].second;
+    scores::TabulkaSkore tabulka;
+    for (int k = 0; k < scores::TabulkaSkore::PocetMist; ++k) {
+        tabulka.jmena[k] = QString::fromUtf8(zaznamy[k].first);
+        tabulka.body[k] = zaznamy[k].second;
     }
     QSaveFile soubor(QString::fromLocal8Bit(argv[1]));
     if (!soubor.open(QIODevice::WriteOnly) || soubor.write(*tabulka.ObsahSouboru()) < 0 || !soubor.commit()) {

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+namespace platform {
+
 // A panel that paints its picture unscaled at its top-left corner, clipped, over its
 // background colour. Labels and buttons sit on it as children.
 class PictureBox : public QWidget
@@ -26,3 +28,5 @@ protected:
 private:
     QPixmap m_picture;
 };
+
+} // namespace platform

@@ -1,6 +1,8 @@
-#include "PictureBox.h"
+#include "platform/PictureBox.h"
 
 #include <QPainter>
+
+namespace platform {
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -34,3 +36,5 @@ void PictureBox::focusInEvent(QFocusEvent *event)
     QWidget::focusInEvent(event);
     emit focusReceived();
 }
+
+} // namespace platform

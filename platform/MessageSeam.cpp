@@ -1,18 +1,29 @@
-#include "MessageSeam.h"
-
-#include "ProgramExit.h"
+#include "platform/MessageSeam.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace MessageSeam {
+namespace platform {
 
 namespace {
 Odpovidac &AktualniOdpovidac()
 {
     static Odpovidac odpovidac;
     return odpovidac;
+}
+
+QMessageBox::Icon Ikonka(Ikona ikona)
+{
+    switch (ikona) {
+    case Ikona::Kriticka:
+        return QMessageBox::Critical;
+    case Ikona::Varovani:
+        return QMessageBox::Warning;
+    case Ikona::Informace:
+        break;
+    }
+    return QMessageBox::Information;
 }
 } // namespace
 
@@ -29,13 +40,13 @@ QString TextNaObrazovce(const QString &text)
     return vysledek;
 }
 
-Odpoved Ukaz(const Zprava &zprava)
+Odpoved UkazZpravu(const Zprava &zprava)
 {
     if (AktualniOdpovidac())
         return AktualniOdpovidac()(zprava);
 
-    QMessageBox box(zprava.ikona == Ikona::Kriticka ? QMessageBox::Critical : QMessageBox::Information, zprava.titulek,
-                    TextNaObrazovce(zprava.text), QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(Ikonka(zprava.ikona), zprava.titulek, TextNaObrazovce(zprava.text), QMessageBox::NoButton,
+                    QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     if (zprava.tlacitka == Tlacitka::OK) {
         box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
@@ -50,14 +61,4 @@ Odpoved Ukaz(const Zprava &zprava)
     return box.clickedButton() == ano ? Odpoved::Ano : Odpoved::Ne;
 }
 
-} // namespace MessageSeam
-
-namespace mdlHlavni {
-
-void OznamChybu(const QString &zprava)
-{
-    MessageSeam::Ukaz({zprava, QStringLiteral("Chyba"), MessageSeam::Ikona::Kriticka, MessageSeam::Tlacitka::OK});
-    ProgramExit::UkonciIhned(1);
-}
-
-} // namespace mdlHlavni
+} // namespace platform

@@ -3,8 +3,8 @@
 #include <QString>
 
 // The game's identity: the caption shows the title with the major and minor version, the
-// About box the full version.
-namespace Aplikace {
+// About box the full version; the settings and the high-score header use the title.
+namespace platform {
 
 inline const QString Titul = QStringLiteral("Kolovrat");
 inline constexpr int HlavniVerze = 1;
@@ -22,4 +22,4 @@ inline QString PlnaVerze()
            + QString::number(Revize);
 }
 
-} // namespace Aplikace
+} // namespace platform

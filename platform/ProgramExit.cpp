@@ -1,9 +1,9 @@
-#include "ProgramExit.h"
+#include "platform/ProgramExit.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-namespace ProgramExit {
+namespace platform {
 
 namespace {
 std::function<void(int)> &Ukonceni()
@@ -26,4 +26,4 @@ void UkonciIhned(int status)
     std::_Exit(status);
 }
 
-} // namespace ProgramExit
+} // namespace platform

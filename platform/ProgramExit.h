@@ -3,7 +3,7 @@
 #include <functional>
 
 // Ends the program at once, after a fatal message: no window is closed, nothing is saved.
-namespace ProgramExit {
+namespace platform {
 
 [[noreturn]] void UkonciIhned(int status);
 
@@ -11,4 +11,4 @@ namespace ProgramExit {
 // survives and can check what happened. The function must not return.
 void NastavUkonceni(std::function<void(int)> ukonceni);
 
-} // namespace ProgramExit
+} // namespace platform

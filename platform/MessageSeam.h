@@ -4,9 +4,9 @@
 #include <functional>
 
 // Every modal message box of the program goes through here, so that tests can answer them.
-namespace MessageSeam {
+namespace platform {
 
-enum class Ikona { Informace, Kriticka };
+enum class Ikona { Informace, Varovani, Kriticka };
 enum class Tlacitka { OK, AnoNe };
 enum class Odpoved { OK, Ano, Ne };
 
@@ -19,7 +19,7 @@ struct Zprava
 };
 
 // Shows the box modally and returns the button chosen.
-Odpoved Ukaz(const Zprava &zprava);
+Odpoved UkazZpravu(const Zprava &zprava);
 
 // Tests answer the boxes instead of the player; an empty function restores the real boxes.
 using Odpovidac = std::function<Odpoved(const Zprava &)>;
@@ -28,10 +28,4 @@ void NastavOdpovidac(Odpovidac odpovidac);
 // The text as the screen shows it: CR LF, a lone CR and a lone LF are each one line break.
 QString TextNaObrazovce(const QString &text);
 
-} // namespace MessageSeam
-
-namespace mdlHlavni {
-// Shows a fatal message (title "Chyba", critical icon, OK) and ends the program at once,
-// without closing any window or saving anything.
-[[noreturn]] void OznamChybu(const QString &zprava);
-} // namespace mdlHlavni
+} // namespace platform

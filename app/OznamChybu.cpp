@@ -1,0 +1,14 @@
+#include "app/OznamChybu.h"
+
+#include "platform/MessageSeam.h"
+#include "platform/ProgramExit.h"
+
+namespace app {
+
+void OznamChybu(const QString &zprava)
+{
+    platform::UkazZpravu({zprava, QStringLiteral("Chyba"), platform::Ikona::Kriticka, platform::Tlacitka::OK});
+    platform::UkonciIhned(1);
+}
+
+} // namespace app

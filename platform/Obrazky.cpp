@@ -1,0 +1,25 @@
+#include "platform/Obrazky.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace platform {
+
+QImage NactiObraz(const QString &cesta, const QSize &vidno)
+{
+    // A link to a device or a folder is no picture; reading one could wait for ever.
+    if (!QFileInfo(cesta).isFile())
+        return {};
+    QImageReader ctecka(cesta);
+    ctecka.setDecideFormatFromContent(true);
+    const QSize velikost = ctecka.size();
+    if (vidno.isValid() && velikost.isValid()
+        && (velikost.width() > vidno.width() || velikost.height() > vidno.height())) {
+        // Decoders that can, decode the visible corner only; the others decode all of it and
+        // Qt keeps the corner, so an oversized picture never stays in memory whole.
+        ctecka.setClipRect(QRect(QPoint(0, 0), velikost.boundedTo(vidno)));
+    }
+    return ctecka.read();
+}
+
+} // namespace platform
