@@ -11,10 +11,18 @@ BUILD=$(cd "$1" && pwd)
 RUNS=${2:-15}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 WORK=$(mktemp -d /tmp/kolovrat-bench.XXXXXX)
-trap 'kill "${PID:-0}" "${XEV_PID:-0}" 2>/dev/null || true; kill "${XVFB_PID:-0}" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+# Only processes this script started: "kill 0" would signal the whole process group.
+cleanup() {
+    local pid
+    for pid in "${PID:-}" "${XEV_PID:-}" "${XVFB_PID:-}"; do
+        [ -n "$pid" ] && [ "$pid" -gt 0 ] && kill "$pid" 2>/dev/null
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
 
 exec 3> "$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset > /dev/null 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$WORK/display")"
