@@ -9,12 +9,6 @@ namespace platform {
 
 namespace {
 
-struct Slozky
-{
-    QString dodana;
-    QString hracova;
-};
-
 // Where an installed copy keeps its shipped data, relative to the executable's folder.
 #ifndef KOLOVRAT_INSTALOVANA_DATA
 #define KOLOVRAT_INSTALOVANA_DATA "../share/games/kolovrat"
@@ -22,17 +16,8 @@ struct Slozky
 
 Slozky Skutecne()
 {
-    const QDir programu(QCoreApplication::applicationDirPath());
-    const QString prenosna = programu.filePath(QStringLiteral("Data"));
-    const QString instalovana = QDir::cleanPath(programu.filePath(QStringLiteral(KOLOVRAT_INSTALOVANA_DATA)));
-    const bool jePrenosna = QFileInfo(prenosna).isDir() || !QFileInfo(instalovana).isDir();
-    Slozky slozky;
-    slozky.dodana = jePrenosna ? prenosna : instalovana;
-    // The table is replaced atomically, which needs a folder the player may write to.
-    const bool zapisovatelna = jePrenosna && QFileInfo(prenosna).isWritable()
-                               && QFileInfo(QDir(prenosna).filePath(QStringLiteral("Main"))).isWritable();
-    slozky.hracova = zapisovatelna ? prenosna : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return slozky;
+    return UrciSlozky(QCoreApplication::applicationDirPath(), QStringLiteral(KOLOVRAT_INSTALOVANA_DATA),
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 
 Slozky &Aktualni()
@@ -42,6 +27,22 @@ Slozky &Aktualni()
 }
 
 } // namespace
+
+Slozky UrciSlozky(const QString &slozkaProgramu, const QString &instalovanaData, const QString &vlastniSlozka)
+{
+    const QDir programu(slozkaProgramu);
+    const QString prenosna = programu.filePath(QStringLiteral("Data"));
+    const QString instalovana = QDir::cleanPath(programu.filePath(instalovanaData));
+    const bool jePrenosna = QFileInfo(prenosna).isDir() || !QFileInfo(instalovana).isDir();
+    Slozky slozky;
+    slozky.dodana = jePrenosna ? prenosna : instalovana;
+    // The table is replaced atomically, which needs a folder the player may create files in;
+    // where that is impossible it goes to the player's own folder, never written in place.
+    const bool zapisovatelna = jePrenosna && QFileInfo(prenosna).isWritable()
+                               && QFileInfo(QDir(prenosna).filePath(QStringLiteral("Main"))).isWritable();
+    slozky.hracova = zapisovatelna ? prenosna : vlastniSlozka;
+    return slozky;
+}
 
 QString DodanaData()
 {

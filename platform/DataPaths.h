@@ -24,6 +24,17 @@ QString HracuvSoubor(const QString &podcesta);
 // The player's file where it exists, otherwise the shipped one.
 QString NajdiSoubor(const QString &podcesta);
 
+// Which folders a copy of the game uses: its portable Data beside the executable when that
+// exists (or the installed data folder does not), else the installed one; the player's
+// files go beside the shipped ones only in a portable copy whose Data and Data/Main the
+// player may write to, otherwise into `vlastniSlozka`.
+struct Slozky
+{
+    QString dodana;
+    QString hracova;
+};
+Slozky UrciSlozky(const QString &slozkaProgramu, const QString &instalovanaData, const QString &vlastniSlozka);
+
 // Tests point the game at fixture folders; an empty hracova uses dodana for both, an empty
 // dodana restores the real folders.
 void NastavData(const QString &dodana, const QString &hracova = {});

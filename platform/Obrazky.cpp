@@ -1,5 +1,7 @@
 #include "platform/Obrazky.h"
 
+#include "platform/ZacatekPng.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -15,8 +17,13 @@ QImage NactiObraz(const QString &cesta, const QSize &vidno)
     const QSize velikost = ctecka.size();
     if (vidno.isValid() && velikost.isValid()
         && (velikost.width() > vidno.width() || velikost.height() > vidno.height())) {
-        // Decoders that can, decode the visible corner only; the others decode all of it and
-        // Qt keeps the corner, so an oversized picture never stays in memory whole.
+        // A PNG is read only down to its last visible row; JPEG's decoder skips by itself; the
+        // others decode all of it and Qt keeps the corner, so an oversized picture never stays
+        // in memory whole.
+        if (ctecka.format() == "png") {
+            if (std::optional<QImage> zacatek = NactiZacatekPng(cesta, vidno))
+                return *zacatek;
+        }
         ctecka.setClipRect(QRect(QPoint(0, 0), velikost.boundedTo(vidno)));
     }
     return ctecka.read();

@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 #include <QTimer>
 
 using namespace app;
@@ -98,6 +100,9 @@ private slots:
     void chybiSeznam();
     void chybnySeznam();
     void druhaKopie();
+    void prazdnyZamekNebrani();
+    void nepouzitelnyZamek_data();
+    void nepouzitelnyZamek();
     void nabidky();
     void ctrlNJeNova();
     void oProgramu();
@@ -497,6 +502,57 @@ void TestHlavniOkno::druhaKopie()
     QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
     QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Nelze spustit současně více kopií tohoto programu."));
     QCOMPARE(fixture.Zpravy.front().titulek, QStringLiteral("Chyba"));
+}
+
+void TestHlavniOkno::prazdnyZamekNebrani()
+{
+    // A copy killed between creating its lock and writing its process number leaves an
+    // empty lock: that is a stale lock, and the next start goes ahead.
+    Fixture fixture;
+    QFile zamek(SingleInstance::CestaZamku());
+    QVERIFY(zamek.open(QIODevice::WriteOnly));
+    zamek.close();
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(fixture.Zpravy.isEmpty());
+    QVERIFY(okno->isVisible());
+    okno->hide();
+}
+
+void TestHlavniOkno::nepouzitelnyZamek_data()
+{
+    QTest::addColumn<QString>("pripad");
+    QTest::newRow("the lock's folder cannot be made") << "slozka";
+    QTest::newRow("the lock belongs to another user") << "cizi";
+}
+
+void TestHlavniOkno::nepouzitelnyZamek()
+{
+    // A lock that cannot be used is reported as such, never as another running copy.
+    QFETCH(QString, pripad);
+    Fixture fixture;
+    QTemporaryDir misto;
+    if (pripad == QLatin1String("slozka")) {
+        QFile soubor(misto.filePath("soubor"));
+        QVERIFY(soubor.open(QIODevice::WriteOnly));
+        SingleInstance::NastavSlozku(misto.filePath("soubor/zamky"));
+    } else {
+        if (::geteuid() != 0)
+            QSKIP("only root can give a file to another user");
+        SingleInstance::NastavSlozku(misto.path());
+        QFile zamek(SingleInstance::CestaZamku());
+        QVERIFY(zamek.open(QIODevice::WriteOnly));
+        zamek.write("12345\nkolovrat\nstroj\n");
+        zamek.close();
+        QVERIFY(::chown(QFile::encodeName(zamek.fileName()).constData(), 65534, 65534) == 0);
+    }
+    auto okno = fixture.Okno();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
+    QCOMPARE(fixture.Tituly(), QStringList{"Chyba"});
+    const QString text = fixture.Zpravy.front().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Nelze zjistit, zda neběží jiná kopie tohoto programu.\r\rSoubor zámku \"")),
+             qPrintable(text));
+    QVERIFY(text.contains(SingleInstance::CestaZamku()));
 }
 
 void TestHlavniOkno::nabidky()

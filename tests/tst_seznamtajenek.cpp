@@ -29,6 +29,8 @@ private slots:
     void prijate();
     void radkyBezUvodnichMezer();
     void prilisMnohoRadku();
+    void citaceVeZprave_data();
+    void citaceVeZprave();
     void zpravaChybejicihoSouboru();
     void dodanySeznamProjde();
 };
@@ -141,6 +143,33 @@ void TestSeznamTajenek::prilisMnohoRadku()
     QCOMPARE(chyba->Zprava(), Hlava() + "\r\rPříčina = soubor obsahuje více než 32767 řádků.");
 
     QVERIFY(std::holds_alternative<SeznamTajenek>(NactiSeznam(obsah.chopped(3) + "PES")));
+}
+
+void TestSeznamTajenek::citaceVeZprave_data()
+{
+    QTest::addColumn<QString>("obsah");
+    QTest::addColumn<QString>("citace"); // the quoted line as the message shows it
+    const QString slov = QStringList(QList<QString>(3000, QStringLiteral("KOČKA"))).join(QLatin1Char('\n'));
+    QTest::newRow("41 characters fit whole") << QString(41, QLatin1Char('A')) << QString(41, QLatin1Char('A'));
+    QTest::newRow("200 characters fit whole") << QString(200, QLatin1Char('B')) << QString(200, QLatin1Char('B'));
+    QTest::newRow("a longer line is cut to its start")
+        << QString(5000, QLatin1Char('C')) << QString(200, QLatin1Char('C')) + QChar(0x2026);
+    QTest::newRow("LF line ends: three lines of the box at most")
+        << QStringLiteral("PES\nLES\nVES\nNOS\nKOS") << QStringLiteral("PES\nLES\nVES") + QChar(0x2026);
+    QTest::newRow("a whole LF list as one line") << slov << QStringLiteral("KOČKA\nKOČKA\nKOČKA") + QChar(0x2026);
+}
+
+void TestSeznamTajenek::citaceVeZprave()
+{
+    // The quoted line stays whole while it fits a message box; a longer one (a list saved
+    // with LF line ends is one huge line) is shortened to its start and "…".
+    QFETCH(QString, obsah);
+    QFETCH(QString, citace);
+    const VysledekSeznamu vysledek = NactiSeznam(Soubor(obsah));
+    const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
+    QVERIFY(chyba);
+    QCOMPARE(chyba->Zprava(), Hlava() + "\r\nřádek 1: \"" + citace + "\"\r\r" + chyba->Zprava().section("\r\r", -1));
+    QCOMPARE(chyba->text, obsah); // the fault itself keeps the whole line
 }
 
 void TestSeznamTajenek::zpravaChybejicihoSouboru()

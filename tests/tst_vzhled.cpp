@@ -3,6 +3,7 @@
 #include "app/frmHlavni.h"
 #include "appearance/Vzhled.h"
 #include "appearance/frmVzhled.h"
+#include "platform/Obrazky.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +50,10 @@ private slots:
     void pozice_data();
     void pozice();
     void minimalizovaneOkno();
+    void obrovskyObrazek();
+    void zacatekPng_data();
+    void zacatekPng();
+    void podvrzenaHodnotaNastaveni();
     void vyber();
     void vyberVelikostPismen();
     void poradiBezOhleduNaVelikost();
@@ -204,6 +210,65 @@ void TestVzhled::pozice()
     okno->close();
     QCOMPARE(fixture.Nastaveni()->value("Nastavení/Pozice").toString(),
              QString::number(konecna.x()) + "," + QString::number(konecna.y()));
+}
+
+void TestVzhled::obrovskyObrazek()
+{
+    // A picture far larger than its box costs only what shows: the game keeps its visible
+    // corner, at the box's size.
+    Fixture fixture;
+    QImage obrovsky(5700, 5700, QImage::Format_RGB32);
+    obrovsky.fill(QColor(30, 60, 90));
+    QVERIFY(obrovsky.save(fixture.Cesta("Appearances/Standard/Part0.dat"), "PNG"));
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QCOMPARE(okno->picCast[0].size(), QSize(473, 249));
+    QCOMPARE(BodScenty(*okno), QColor(30, 60, 90).rgb());
+    okno->hide();
+}
+
+void TestVzhled::zacatekPng_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("palette") << int(QImage::Format_Indexed8);
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8);
+    QTest::newRow("16-bit grey") << int(QImage::Format_Grayscale16);
+    QTest::newRow("RGB") << int(QImage::Format_RGB32);
+    QTest::newRow("RGBA") << int(QImage::Format_ARGB32);
+    QTest::newRow("16-bit RGBA") << int(QImage::Format_RGBA64);
+}
+
+void TestVzhled::zacatekPng()
+{
+    // The visible corner of an oversized PNG, read row by row, is the corner Qt would show.
+    QFETCH(int, format);
+    QImage vzor(900, 600, QImage::Format_ARGB32);
+    for (int y = 0; y < vzor.height(); ++y) {
+        for (int x = 0; x < vzor.width(); ++x)
+            vzor.setPixel(x, y, qRgba(x % 256, y % 256, (x * y) % 256, 128 + (x + y) % 128));
+    }
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath("obraz.dat");
+    QImage ulozeny = vzor.convertToFormat(QImage::Format(format));
+    QVERIFY(ulozeny.save(cesta, "PNG"));
+    const QImage zacatek = NactiObraz(cesta, QSize(473, 249));
+    QCOMPARE(zacatek.size(), QSize(473, 249));
+    const QImage cely = QImage(cesta).copy(0, 0, 473, 249).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(zacatek.convertToFormat(QImage::Format_ARGB32), cely);
+}
+
+void TestVzhled::podvrzenaHodnotaNastaveni()
+{
+    // A serialised variant typed into the settings never reaches Qt's deserialisation: it
+    // reads as no value, and the game starts as without one.
+    Fixture fixture;
+    fixture.ZapisSoubor("../Kolovrat.conf", "[Nastaven%ED]\nPozice=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\xffQRect\\0\\xff\\xff)\n"
+                                           "Vzhled=@Variant(\\0\\0\\0\\n\\xff\\xff\\xff\\xff)\n");
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QCOMPARE(okno->Vzhled(), QStringLiteral("Standard"));
+    QVERIFY(fixture.Zpravy.isEmpty());
+    okno->hide();
 }
 
 void TestVzhled::minimalizovaneOkno()
