@@ -221,11 +221,17 @@ def spell_check(words, allow, program, dictionary):
             else:
                 to_check.add(word)
 
-    rejected_lower = hunspell_rejects(sorted(w.lower() for w in to_check), program, dictionary)
-    maybe_names = sorted(w for w in to_check if w.lower() in rejected_lower)
-    rejected_cap = hunspell_rejects([capitalised(w) for w in maybe_names], program, dictionary)
-    names = {w for w in maybe_names if capitalised(w) not in rejected_cap}
-    wrong = {w for w in maybe_names if capitalised(w) in rejected_cap}
+    # One hunspell run for everything: loading the dictionary is the slow part.
+    plain = sorted(w for w in allow.words if w in used_allow)
+    forms = set()
+    for word in to_check:
+        forms.add(word.lower())
+        forms.add(capitalised(word))
+    forms.update(allow.words[w] for w in plain)
+    rejected = hunspell_rejects(sorted(forms), program, dictionary)
+    maybe_names = [w for w in to_check if w.lower() in rejected]
+    names = {w for w in maybe_names if capitalised(w) not in rejected}
+    wrong = {w for w in maybe_names if capitalised(w) in rejected}
     names |= {w for w in allow.words if allow.is_name(w)}
 
     name_entries = {}
@@ -244,10 +250,8 @@ def spell_check(words, allow, program, dictionary):
     # Allow-list items that do nothing are noise: say so, without failing.
     for key in sorted(set(allow.lines) - used_allow):
         notes.append((0, "allow-list line %d: %r is used by no entry" % (allow.lines[key], key)))
-    plain = [w for w in allow.words if w in used_allow]
-    known = hunspell_rejects([allow.words[w] for w in plain], program, dictionary)
     for key in sorted(plain):
-        if allow.words[key] not in known:
+        if allow.words[key] not in rejected:
             notes.append((0, "allow-list line %d: hunspell already knows %r"
                           % (allow.lines[key], allow.words[key])))
     checked = len(to_check) + len(used_allow)
