@@ -179,7 +179,7 @@ void TestSeznamTajenek::zpravaChybejicihoSouboru()
 
 void TestSeznamTajenek::dodanySeznamProjde()
 {
-    // The shipped list is a real one: over a thousand distinct words, and it passes the checks.
+    // The shipped list is a real one: at least 2,500 distinct words, and it passes the checks.
     QFile soubor(QStringLiteral(KOLOVRAT_DATA_DIR "/Tajenky.txt"));
     QVERIFY(soubor.open(QIODevice::ReadOnly));
     const QByteArray obsah = soubor.readAll();
@@ -187,7 +187,7 @@ void TestSeznamTajenek::dodanySeznamProjde()
     const VysledekSeznamu vysledek = NactiSeznam(obsah);
     const auto *seznam = std::get_if<SeznamTajenek>(&vysledek);
     QVERIFY2(seznam, seznam ? "" : qPrintable(std::get<ChybaSeznamu>(vysledek).Zprava()));
-    QVERIFY2(seznam->Tajenky.size() >= 1000, qPrintable(QString::number(seznam->Tajenky.size())));
+    QVERIFY2(seznam->Tajenky.size() >= 2500, qPrintable(QString::number(seznam->Tajenky.size())));
     QVERIFY2(seznam->Radky.front().startsWith(QLatin1Char('!')), "the file opens with a comment header");
 }
 

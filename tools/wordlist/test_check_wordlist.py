@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Tests of check_wordlist.py: each case appends a few lines to the good
+fixture (or changes one of its side files) and runs the real checker with
+the real hunspell, then looks at its exit status and what it printed."""
+
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+CHECKER = HERE / "check_wordlist.py"
+FIXTURES = HERE / "fixtures"
+GOOD = (FIXTURES / "dobry.txt").read_bytes()
+NAMES = (FIXTURES / "jmena.txt").read_text(encoding="utf-8")
+ALLOW = (FIXTURES / "povolena.txt").read_text(encoding="utf-8")
+
+# (case, lines appended to dobry.txt, text appended to jmena.txt,
+#  text appended to povolena.txt, extra arguments, exit status,
+#  texts the output must hold)
+CASES = [
+    ("good fixture passes", [], "", "", [], 0,
+     ["entries:      13", "proper nouns: 5 (38.5 %", "spell check:  OK", "faults:       0"]),
+    ("wrong accent in a word", ["BŮVOL"], "", "", [], 1,
+     ["misspelled: 'BŮVOL'", "spell check:  1 misspelled"]),
+    ("a line in lower case is checked too", ["bůvol"], "", "", [], 1,
+     ["misspelled: 'BŮVOL'"]),
+    ("typo inside a proverb", ["KDO HLEDÁ NAJDDE"], "", "", [], 1,
+     ["misspelled: 'NAJDDE' in 'KDO HLEDÁ NAJDDE'"]),
+    ("a word of an allowed phrase is not allowed alone", ["VEPŘO"], "", "", [], 1,
+     ["misspelled: 'VEPŘO'"]),
+    ("a name hunspell knows must be declared", ["OLOMOUC"], "", "", [], 1,
+     ["'OLOMOUC' holds a name but is not listed in jmena.txt", "proper nouns: 5 "]),
+    ("a capitalised allow-list word is a name", ["MAXIPES"], "", "", [], 1,
+     ["'MAXIPES' holds a name but is not listed"]),
+    ("a declared name counts", ["OLOMOUC"], "OLOMOUC\n", "", [], 0,
+     ["proper nouns: 6 (42.9 %"]),
+    ("a declared name must be in the list", [], "BRNO\n", "", [], 1,
+     ["jmena.txt line 7: 'BRNO' is not in the word list"]),
+    ("a name declared twice", [], "PRAHA\n", "", [], 1,
+     ["'PRAHA' is listed twice"]),
+    ("too many proper nouns", [], "", "", ["--max-names-percent", "8"], 1,
+     ["proper nouns are 38.5 % of the entries, at most 8 % allowed"]),
+    ("too few words", [], "", "", ["--min-words", "2500"], 1,
+     ["only 13 words, at least 2500 expected"]),
+    ("loading rules still apply", ["KOČKA", "KŮŇ  A VŮZ"], "", "", [], 1,
+     ["duplicate of line 5: 'KOČKA'", "two consecutive spaces"]),
+    ("an unused allow-list item is only a note", [], "", "zzzslovo\n", [], 0,
+     ["note: allow-list line 5: 'ZZZSLOVO' is used by no entry", "faults:       0"]),
+    ("an allow-list word hunspell knows is only a note", ["KOČIČKA"], "", "kočička\n", [], 0,
+     ["hunspell already knows 'kočička'", "faults:       0"]),
+    ("no hunspell: the check cannot run", [], "", "", ["--hunspell", "/nonexistent/hunspell"], 2,
+     ["cannot check"]),
+    ("no dictionary: the check cannot run", [], "", "", ["--dictionary", "xx_NEXISTUJE"], 2,
+     ["cannot check"]),
+]
+
+
+def run_case(lines, names_extra, allow_extra, extra_args):
+    with tempfile.TemporaryDirectory() as tmp:
+        tmp = Path(tmp)
+        words = tmp / "seznam.txt"
+        words.write_bytes(GOOD + b"".join(line.encode("cp1250") + b"\r\n" for line in lines))
+        names = tmp / "jmena.txt"
+        names.write_text(NAMES + names_extra, encoding="utf-8")
+        allow = tmp / "povolena.txt"
+        allow.write_text(ALLOW + allow_extra, encoding="utf-8")
+        args = [sys.executable, str(CHECKER), "--min-words", "0", "--max-names-percent", "50",
+                "--allow", str(allow), "--names", str(names)] + extra_args + [str(words)]
+        run = subprocess.run(args, capture_output=True, text=True, encoding="utf-8", check=False)
+        return run.returncode, run.stdout + run.stderr
+
+
+class CheckWordlistTest(unittest.TestCase):
+    def test_cases(self):
+        for case, lines, names_extra, allow_extra, extra_args, status, expected in CASES:
+            with self.subTest(case):
+                code, output = run_case(lines, names_extra, allow_extra, extra_args)
+                self.assertEqual(code, status, output)
+                for text in expected:
+                    self.assertIn(text, output)
+
+    def test_typo_fixture_fails_on_its_typo(self):
+        run = subprocess.run(
+            [sys.executable, str(CHECKER), "--min-words", "0", "--max-names-percent", "50",
+             "--allow", str(FIXTURES / "povolena.txt"), "--names", str(FIXTURES / "jmena.txt"),
+             str(FIXTURES / "preklep.txt")],
+            capture_output=True, text=True, encoding="utf-8", check=False)
+        self.assertEqual(run.returncode, 1, run.stdout)
+        faults = [line for line in run.stdout.splitlines() if "FAULT" in line]
+        self.assertEqual(len(faults), 1, run.stdout)
+        self.assertIn("misspelled: 'PEŇEŽENKA'", faults[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
