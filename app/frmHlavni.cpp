@@ -1,21 +1,26 @@
 #include "app/frmHlavni.h"
 
 #include "app/OznamChybu.h"
+#include "app/frmNavod.h"
+#include "appearance/Velikost.h"
 #include "appearance/Vzhled.h"
 #include "appearance/frmVzhled.h"
 #include "platform/Aplikace.h"
 #include "platform/DataPaths.h"
 #include "platform/Klavesy.h"
+#include "platform/Meritko.h"
 #include "platform/MessageSeam.h"
 #include "platform/PictureBox.h"
 #include "words/CteniSouboru.h"
 #include "words/SeznamTajenek.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -30,27 +35,24 @@ namespace {
 
 const QColor CervenaNapovedy(255, 0, 0);
 
+constexpr QSize VelikostProstoru(474, 375);
+
 QColor VychoziBarvaTlacitka()
 {
     return QApplication::palette().color(QPalette::Button);
 }
 
-QFont Pismo(qreal body, bool tucne = false)
-{
-    QFont pismo = QApplication::font();
-    pismo.setPointSizeF(body);
-    pismo.setBold(tucne);
-    return pismo;
-}
+// The labels' and the buttons' type sizes in the design, in points.
+constexpr qreal PismoPopisku = 12;
+constexpr qreal PismoTlacitek = 9.75;
 
 QLabel *Popisek(QWidget *rodic, const char *jmeno, const QRect &misto, Qt::Alignment zarovnani,
                 const QString &pristupnyPopis)
 {
     auto *label = new QLabel(rodic);
     label->setObjectName(QLatin1String(jmeno));
-    label->setGeometry(misto);
+    platform::NastavNavrh(label, misto, PismoPopisku);
     label->setAlignment(zarovnani | Qt::AlignTop);
-    label->setFont(Pismo(12));
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TranslucentBackground);
     // A screen reader reads a label's text as its name (the word, the score, the misses);
@@ -71,13 +73,16 @@ void NastavBarvuTextu(QLabel *label, const QColor &barva)
 frmHlavni::frmHlavni(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_frmSkore([this] { return picPozadiSkore; }, [this] { return m_vzhled; }, this)
+    , m_frmSkore([this] { return scores::frmSkore::Pozadi{picPozadiSkore, m_pozadiSkoreDvojite}; },
+                 [this] { return m_vzhled; }, this)
     , m_nahoda(&words::ZasobaTajenek::SystemoveNahodneCislo)
 {
     setObjectName(QStringLiteral("frmHlavni"));
     setWindowTitle(QStringLiteral("Záhlaví"));
+    setWindowIcon(QIcon(QStringLiteral(":/ikony/kolovrat.png")));
     VytvorOvladaci();
     VytvorNabidky();
+    m_vyskaNabidky = menuBar()->sizeHint().height();
     // Settle the fixed size now: the load step centres the window before it is shown.
     layout()->activate();
 }
@@ -88,7 +93,7 @@ void frmHlavni::VytvorOvladaci()
 {
     picProstor = new platform::PictureBox(this);
     picProstor->setObjectName(QStringLiteral("picProstor"));
-    picProstor->setFixedSize(474, 375);
+    platform::NastavNavrh(picProstor, QRect(QPoint(0, 0), VelikostProstoru), 0, false, true);
     picProstor->setFocusPolicy(Qt::StrongFocus);
     picProstor->setAccessibleName(QStringLiteral("Hrací plocha"));
     picProstor->installEventFilter(this);
@@ -102,7 +107,7 @@ void frmHlavni::VytvorOvladaci()
     for (int i = 0; i < 2; ++i) {
         picScena[i] = new platform::PictureBox(picProstor);
         picScena[i]->setObjectName(QStringLiteral("picScena_%1").arg(i));
-        picScena[i]->setGeometry(mistaScen[i]);
+        platform::NastavNavrh(picScena[i], mistaScen[i]);
         picScena[i]->setBackground(barvyScen[i]);
         picScena[i]->setFocusPolicy(Qt::StrongFocus);
         picScena[i]->setAccessibleName(jmenaScen[i]);
@@ -125,8 +130,7 @@ void frmHlavni::VytvorOvladaci()
         tlacitko->setAccessibleName(QStringLiteral("Písmeno ") + pismeno);
         const int sloupec = i < 18 ? i : i - 18;
         const int radek = i < 18 ? 0 : 1;
-        tlacitko->setGeometry(16 + 24 * sloupec, 48 + 24 * radek, 24, 24);
-        tlacitko->setFont(Pismo(9.75, true));
+        platform::NastavNavrh(tlacitko, QRect(16 + 24 * sloupec, 48 + 24 * radek, 24, 24), PismoTlacitek, true);
         // A click never takes the focus from the keyboard sink, even one dragged off the button.
         tlacitko->setFocusPolicy(Qt::TabFocus);
         // Drawn with its own background, so that the hint's red shows.
@@ -151,14 +155,29 @@ void frmHlavni::VytvorNabidky()
     mnuHra->addSeparator()->setObjectName(QStringLiteral("mnuMezera"));
     mnuKonec = mnuHra->addAction(QStringLiteral("Konec"), this, &QWidget::close);
     mnuKonec->setObjectName(QStringLiteral("mnuKonec"));
+    mnuKonec->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu *mnuNastaveni = menuBar()->addMenu(QStringLiteral("Nastavení"));
     mnuNastaveni->setObjectName(QStringLiteral("mnuNastaveni"));
     mnuVzhled = mnuNastaveni->addAction(QStringLiteral("Vzhled..."), this, &frmHlavni::mnuVzhled_Click);
     mnuVzhled->setObjectName(QStringLiteral("mnuVzhled"));
+    mnuVelikost = mnuNastaveni->addMenu(QStringLiteral("Velikost okna"));
+    mnuVelikost->setObjectName(QStringLiteral("mnuVelikost"));
+    auto *velikosti = new QActionGroup(this);
+    for (int volba : appearance::VolbyVelikosti) {
+        QAction *polozka = mnuVelikost->addAction(appearance::PopisVelikosti(volba), this, [this, volba] { NastavVelikost(volba); });
+        polozka->setObjectName(QStringLiteral("mnuVelikost_%1").arg(volba));
+        polozka->setCheckable(true);
+        polozka->setChecked(volba == m_volbaVelikosti);
+        velikosti->addAction(polozka);
+        mnuVelikosti << polozka;
+    }
 
     QMenu *mnuNapoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
     mnuNapoveda->setObjectName(QStringLiteral("mnuNapoveda"));
+    mnuNavod = mnuNapoveda->addAction(QStringLiteral("Návod ke hře"), this, &frmHlavni::mnuNavod_Click);
+    mnuNavod->setObjectName(QStringLiteral("mnuNavod"));
+    mnuNavod->setShortcut(QKeySequence(Qt::Key_F1));
     mnuOProgramu = mnuNapoveda->addAction(QStringLiteral("O programu..."), this, &frmHlavni::mnuOProgramu_Click);
     mnuOProgramu->setObjectName(QStringLiteral("mnuOProgramu"));
 }
@@ -247,6 +266,12 @@ void frmHlavni::NabidniSkore(bool Konec)
 void frmHlavni::NactiNastaveni()
 {
     m_nastaveni.Nacti();
+    // The size first: placing and centring need the window's size.
+    m_volbaVelikosti = appearance::RozeberVelikost(m_nastaveni.Text(appearance::KlicVelikost)).value_or(100);
+    for (int i = 0; i < mnuVelikosti.size(); ++i)
+        mnuVelikosti[i]->setChecked(appearance::VolbyVelikosti.at(i) == m_volbaVelikosti);
+    m_meritko = UrciMeritko();
+    UplatniMeritko();
     const QString pozice = m_nastaveni.Text(appearance::KlicPozice);
     const std::optional<QPoint> bod = appearance::RozeberPozici(pozice);
     QList<QRect> obrazovky;
@@ -263,6 +288,78 @@ void frmHlavni::NactiNastaveni()
     NactiVzhled();
 }
 
+// ---------------------------------------------------------------- size
+
+void frmHlavni::NastavVelikost(int volba)
+{
+    m_volbaVelikosti = volba;
+    for (int i = 0; i < mnuVelikosti.size(); ++i)
+        mnuVelikosti[i]->setChecked(appearance::VolbyVelikosti.at(i) == volba);
+    m_meritko = UrciMeritko();
+    UplatniMeritko();
+    UdrzNaObrazovce();
+}
+
+qreal frmHlavni::UrciMeritko() const
+{
+    appearance::NavrhOkna okno;
+    okno.klient = VelikostProstoru;
+    okno.nabidka = m_vyskaNabidky;
+    // The frame is known once the window is shown; before, the window manager's is unknown.
+    if (isVisible())
+        okno.ramecek = frameGeometry().size() - geometry().size();
+    const QScreen *obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
+    return appearance::Meritko(m_volbaVelikosti, okno, obrazovka->availableGeometry().size());
+}
+
+void frmHlavni::UplatniMeritko()
+{
+    platform::Rozmisti(picProstor, m_meritko);
+    for (platform::PictureBox *panel : picScena)
+        panel->setScale(m_meritko);
+    // The menus grow with the window; at the design size they keep the desktop's own font.
+    const QFont pismo = m_meritko == 1.0 ? QFont() : platform::Pismo(QApplication::font().pointSizeF(), false, m_meritko);
+    menuBar()->setFont(pismo);
+    for (QMenu *nabidka : menuBar()->findChildren<QMenu *>())
+        nabidka->setFont(pismo);
+    PrizpusobTajenku();
+    layout()->activate();
+    m_frmSkore.NastavMeritko(m_meritko);
+    // Pictures drawn at 1.5 screen pixels or more per picture pixel come from the
+    // double-size copies, loaded only once such a size is chosen.
+    if (!m_dvojiteNacteno && !m_vzhled.isEmpty() && m_meritko * devicePixelRatioF() >= 1.5)
+        NactiVzhledVMeritku(true);
+}
+
+void frmHlavni::PrizpusobTajenku()
+{
+    // The longest phrase may need more than the label's two lines at its design size: the
+    // type then shrinks until the word fits above the buttons.
+    const QRect misto(QPoint(0, 0), lblTajenka->size());
+    QFont pismo = platform::Pismo(PismoPopisku, false, m_meritko);
+    for (qreal body = pismo.pointSizeF(); body > 4; body -= 0.25) {
+        pismo.setPointSizeF(body);
+        const QRect potreba = QFontMetrics(pismo).boundingRect(misto, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                                               lblTajenka->text());
+        if (potreba.height() <= misto.height() && potreba.width() <= misto.width())
+            break;
+    }
+    if (lblTajenka->font() != pismo)
+        lblTajenka->setFont(pismo);
+}
+
+void frmHlavni::UdrzNaObrazovce()
+{
+    if (!isVisible())
+        return;
+    const QRect volno = screen()->availableGeometry();
+    const QRect okno = frameGeometry();
+    const int x = std::clamp(okno.x(), volno.left(), std::max(volno.left(), volno.right() + 1 - okno.width()));
+    const int y = std::clamp(okno.y(), volno.top(), std::max(volno.top(), volno.bottom() + 1 - okno.height()));
+    if (QPoint(x, y) != okno.topLeft())
+        move(x, y);
+}
+
 void frmHlavni::Vycentruj()
 {
     const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
@@ -275,11 +372,17 @@ void frmHlavni::UlozNastaveni()
     m_nastaveni.Nastav(appearance::KlicVzhled, m_vzhled);
     if (!isMinimized())
         m_nastaveni.Nastav(appearance::KlicPozice, appearance::ZapisPozici(pos()));
+    m_nastaveni.Nastav(appearance::KlicVelikost, appearance::ZapisVelikost(m_volbaVelikosti));
     // Settings that cannot be written are not worth a message: the next start uses defaults.
     m_nastaveni.Uloz();
 }
 
 void frmHlavni::NactiVzhled()
+{
+    NactiVzhledVMeritku(m_meritko * devicePixelRatioF() >= 1.5);
+}
+
+void frmHlavni::NactiVzhledVMeritku(bool dvojite)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The error box ends the program while the pointer is busy; otherwise it comes back.
@@ -287,14 +390,17 @@ void frmHlavni::NactiVzhled()
     {
         ~ObnovKurzor() { QGuiApplication::restoreOverrideCursor(); }
     } obnov;
-    const auto vysledek = appearance::NactiVzhled(m_vzhled);
+    const auto vysledek = appearance::NactiVzhled(m_vzhled, dvojite);
     if (const auto *chyba = std::get_if<appearance::ChybaVzhledu>(&vysledek))
         OznamChybu(chyba->Zprava());
     const auto &vzhled = std::get<appearance::NactenyVzhled>(vysledek);
-    std::copy(vzhled.casti.begin(), vzhled.casti.end(), picCast.begin());
+    m_dvojiteNacteno = dvojite;
+    picCast = vzhled.casti;
+    m_castiDvojite = vzhled.castiDvojite;
     ZobrazCast();
-    picScena[1]->setPicture(vzhled.dolniCast);
+    picScena[1]->setPicture(vzhled.dolniCast, vzhled.dolniCastDvojita);
     picPozadiSkore = vzhled.pozadiSkore;
+    m_pozadiSkoreDvojite = vzhled.pozadiSkoreDvojite;
     NastavBarvuTextu(lblCast, vzhled.barvaCasti);
     NastavBarvuTextu(lblTajenka, vzhled.barvaTajenky);
     NastavBarvuTextu(lblSkore, vzhled.barvaSkore);
@@ -329,13 +435,14 @@ void frmHlavni::DalsiTajenka()
 
 void frmHlavni::ZobrazCast()
 {
-    picScena[0]->setPicture(picCast[m_hra.Stadium()]);
+    picScena[0]->setPicture(picCast[m_hra.Stadium()], m_castiDvojite[m_hra.Stadium()]);
     lblCast->setText(m_hra.TextChyb());
 }
 
 void frmHlavni::ZobrazTajenku()
 {
     lblTajenka->setText(m_hra.Zobrazeni());
+    PrizpusobTajenku();
 }
 
 void frmHlavni::ZobrazSkore()
@@ -491,7 +598,7 @@ void frmHlavni::mnuVzhled_Click()
     const std::optional<QStringList> nazvy = appearance::SeznamVzhledu();
     if (!nazvy)
         OznamChybu(QStringLiteral("Nebyla nalezena složka \"Appearances\"."));
-    QPointer<appearance::frmVzhled> dialog = new appearance::frmVzhled(*nazvy, m_vzhled, [this] { NactiVzhled(); }, this);
+    QPointer<appearance::frmVzhled> dialog = new appearance::frmVzhled(*nazvy, m_vzhled, [this] { NactiVzhled(); }, this, m_meritko);
     dialog->exec();
     delete dialog;
 }
@@ -502,6 +609,13 @@ QString frmHlavni::TextOProgramu()
            + QStringLiteral("Šibenice s českými slovy a tabulkou nejlepších výsledků.") + QStringLiteral("\r\n")
            + QStringLiteral("Napsali vývojáři projektu Kolovrat v C++ s knihovnou Qt.") + QStringLiteral("\r\r")
            + QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt");
+}
+
+void frmHlavni::mnuNavod_Click()
+{
+    QPointer<frmNavod> navod = new frmNavod(m_meritko, this);
+    navod->exec();
+    delete navod;
 }
 
 void frmHlavni::mnuOProgramu_Click()

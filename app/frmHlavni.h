@@ -11,6 +11,7 @@
 #include <array>
 
 class QAction;
+class QMenu;
 class QLabel;
 class QPushButton;
 
@@ -44,6 +45,12 @@ public:
     const QString &Vzhled() const { return m_vzhled; }
     void NactiVzhled();
 
+    // The window's size: one of appearance::VolbyVelikosti, applied at once and kept at the
+    // close. The factor is the choice where it fits the screen, else the largest that fits.
+    void NastavVelikost(int volba);
+    int VolbaVelikosti() const { return m_volbaVelikosti; }
+    qreal Meritko() const { return m_meritko; }
+
     void NovaHra();
     void ZobrazCast();
     void PrictiBody(qint16 body);
@@ -68,6 +75,9 @@ public:
     QAction *mnuSkore;
     QAction *mnuKonec;
     QAction *mnuVzhled;
+    QMenu *mnuVelikost;
+    QList<QAction *> mnuVelikosti; // in the order of appearance::VolbyVelikosti
+    QAction *mnuNavod;
     QAction *mnuOProgramu;
 
     static QString TextOProgramu();
@@ -94,6 +104,13 @@ private:
     void ZpracujCekajiciUdalosti();
     void NabidniSkore(bool Konec);
 
+    // Lays the window out at the factor of the chosen size, its pictures and menus included.
+    void UplatniMeritko();
+    qreal UrciMeritko() const;
+    void PrizpusobTajenku();
+    void UdrzNaObrazovce();
+    void NactiVzhledVMeritku(bool dvojite);
+
     // Shows what the model holds: the word, the score, the buttons and their colours.
     void ZobrazTajenku();
     void ZobrazSkore();
@@ -106,6 +123,7 @@ private:
     void mnuNova_Click();
     void mnuSkore_Click();
     void mnuVzhled_Click();
+    void mnuNavod_Click();
     void mnuOProgramu_Click();
 
     game::Hra m_hra;
@@ -115,6 +133,12 @@ private:
     scores::frmSkore m_frmSkore;
     words::ZasobaTajenek::NahodneCislo m_nahoda;
     appearance::SouborNastaveni m_nastaveni;
+    std::array<QPixmap, 10> m_castiDvojite; // the stages' double-size copies, where loaded
+    QPixmap m_pozadiSkoreDvojite;
+    int m_volbaVelikosti = 100;
+    qreal m_meritko = 1.0;
+    bool m_dvojiteNacteno = false; // the appearance's double-size copies are loaded
+    int m_vyskaNabidky = 0;        // the menu bar at 100 %
     bool m_uzavreno = false;
     bool m_vycentrovat = false; // no stored position: centre once the frame is known
 };

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
+#include <vector>
 
 namespace appearance {
 
@@ -29,6 +30,12 @@ constexpr qint64 NejvetsiSouborBarev = 64 * 1024;
 QString SouborStadia(int stadium)
 {
     return QStringLiteral("Part") + QString::number(stadium) + QStringLiteral(".dat");
+}
+
+QString DvojityNazev(const QString &soubor)
+{
+    const qsizetype tecka = soubor.lastIndexOf(QLatin1Char('.'));
+    return tecka < 0 ? soubor + QStringLiteral("@2x") : soubor.left(tecka) + QStringLiteral("@2x") + soubor.mid(tecka);
 }
 
 QString ChybaVzhledu::Zprava() const
@@ -67,41 +74,53 @@ std::optional<QStringList> SeznamVzhledu()
     return seznam;
 }
 
-std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled)
+std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, bool dvojite)
 {
     const QString slozka = SlozkaVzhledu(vzhled);
-    const auto nacti = [&slozka](const QString &soubor, QSize vidno) {
-        const QString cesta = slozka.isEmpty() ? QString() : QDir(slozka).filePath(soubor);
-        return QtConcurrent::run([cesta, vidno] { return cesta.isEmpty() ? QImage() : platform::NactiObraz(cesta, vidno); });
-    };
-    std::array<QFuture<QImage>, PocetStadii> casti;
-    for (int stadium = 0; stadium < PocetStadii; ++stadium)
-        casti[stadium] = nacti(SouborStadia(stadium), VelikostSceny);
-    QFuture<QImage> dolni = nacti(DolniCast, VelikostDolniCasti);
-    QFuture<QImage> pozadi = nacti(PozadiSkore, VelikostPozadiSkore);
-
-    // Handed out in the order the files are reported in, so the first bad one is named.
-    const auto vezmi = [](QFuture<QImage> &obraz) -> std::optional<QPixmap> {
-        const QImage obrazek = obraz.result();
-        if (obrazek.isNull())
-            return std::nullopt;
-        return QPixmap::fromImage(obrazek);
+    struct Obraz
+    {
+        QString soubor;
+        QSize velikost;
+        QPixmap *cil;
+        QPixmap *cilDvojity;
+        QFuture<QImage> jednoduchy;
+        QFuture<QImage> dvojity;
+        bool maDvojity = false;
     };
     NactenyVzhled vysledek;
-    for (int stadium = 0; stadium < PocetStadii; ++stadium) {
-        const std::optional<QPixmap> cast = vezmi(casti[stadium]);
-        if (!cast)
-            return ChybaVzhledu{vzhled, SouborStadia(stadium)};
-        vysledek.casti[stadium] = *cast;
+    std::vector<Obraz> obrazy;
+    for (int stadium = 0; stadium < PocetStadii; ++stadium)
+        obrazy.push_back({SouborStadia(stadium), VelikostSceny, &vysledek.casti[stadium], &vysledek.castiDvojite[stadium]});
+    obrazy.push_back({DolniCast, VelikostDolniCasti, &vysledek.dolniCast, &vysledek.dolniCastDvojita});
+    obrazy.push_back({PozadiSkore, VelikostPozadiSkore, &vysledek.pozadiSkore, &vysledek.pozadiSkoreDvojite});
+
+    // Everything is decoded side by side first, then handed out in the order the files are
+    // reported in, so the first bad one is named.
+    const auto nacti = [](const QString &cesta, QSize vidno) {
+        return QtConcurrent::run([cesta, vidno] { return cesta.isEmpty() ? QImage() : platform::NactiObraz(cesta, vidno); });
+    };
+    for (Obraz &obraz : obrazy) {
+        const QString cesta = slozka.isEmpty() ? QString() : QDir(slozka).filePath(obraz.soubor);
+        obraz.jednoduchy = nacti(cesta, obraz.velikost);
+        const QString cestaDvojita = slozka.isEmpty() ? QString() : QDir(slozka).filePath(DvojityNazev(obraz.soubor));
+        obraz.maDvojity = dvojite && QFileInfo::exists(cestaDvojita);
+        if (obraz.maDvojity)
+            obraz.dvojity = nacti(cestaDvojita, obraz.velikost * 2);
     }
-    const std::optional<QPixmap> dolniCast = vezmi(dolni);
-    if (!dolniCast)
-        return ChybaVzhledu{vzhled, DolniCast};
-    vysledek.dolniCast = *dolniCast;
-    const std::optional<QPixmap> pozadiSkore = vezmi(pozadi);
-    if (!pozadiSkore)
-        return ChybaVzhledu{vzhled, PozadiSkore};
-    vysledek.pozadiSkore = *pozadiSkore;
+    for (Obraz &obraz : obrazy) {
+        const QImage obrazek = obraz.jednoduchy.result();
+        if (obrazek.isNull())
+            return ChybaVzhledu{vzhled, obraz.soubor};
+        *obraz.cil = QPixmap::fromImage(obrazek);
+    }
+    for (Obraz &obraz : obrazy) {
+        if (!obraz.maDvojity)
+            continue;
+        const QImage obrazek = obraz.dvojity.result();
+        if (obrazek.isNull())
+            return ChybaVzhledu{vzhled, DvojityNazev(obraz.soubor)};
+        *obraz.cilDvojity = QPixmap::fromImage(obrazek);
+    }
 
     const std::array<std::pair<QColor *, int>, 3> barvy{
         {{&vysledek.barvaCasti, BarvaCasti}, {&vysledek.barvaTajenky, BarvaTajenky}, {&vysledek.barvaSkore, BarvaSkore}}};

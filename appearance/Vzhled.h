@@ -21,6 +21,8 @@ inline constexpr QSize VelikostDolniCasti(473, 122);
 inline constexpr QSize VelikostPozadiSkore(454, 295);
 
 QString SouborStadia(int stadium); // "Part3.dat"
+// The name of a picture's double-size copy: "Part3@2x.dat".
+QString DvojityNazev(const QString &soubor);
 
 // A file of the appearance that cannot be used.
 struct ChybaVzhledu
@@ -43,6 +45,10 @@ struct NactenyVzhled
     std::array<QPixmap, PocetStadii> casti;
     QPixmap dolniCast;
     QPixmap pozadiSkore;
+    // The double-size copies, where the appearance has them and they were asked for.
+    std::array<QPixmap, PocetStadii> castiDvojite;
+    QPixmap dolniCastDvojita;
+    QPixmap pozadiSkoreDvojite;
     QColor barvaCasti;
     QColor barvaTajenky;
     QColor barvaSkore;
@@ -50,8 +56,9 @@ struct NactenyVzhled
 
 // Loads the pictures (decoded side by side on the machine's cores) and the three colours of
 // the main window, and reports the first bad file in the order: stages 0 to 9, DownPart.dat,
-// ScoreBackground.dat, Colors.dat.
-std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled);
+// ScoreBackground.dat, Colors.dat. With `dvojite`, the double-size copies are loaded too; a
+// missing copy is no fault (the picture is then scaled), a broken one is.
+std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, bool dvojite = false);
 
 // Colour line n of the appearance's Colors.dat, read afresh on every call.
 std::variant<QColor, ChybaVzhledu> NactiBarvu(const QString &vzhled, int n);

@@ -1,34 +1,38 @@
 #include "appearance/frmVzhled.h"
 
+#include "platform/Meritko.h"
+
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 
 namespace appearance {
 
-frmVzhled::frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent)
+frmVzhled::frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent,
+                     qreal meritko)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_vzhled(vzhled)
     , m_nactiVzhled(std::move(nactiVzhled))
 {
     setWindowTitle(QStringLiteral("Vybrat vzhled"));
-    setFixedSize(199, 154);
+    platform::NastavNavrh(this, QRect(0, 0, 199, 154), 0, false, true);
 
     lstVzhledy = new QListWidget(this);
     lstVzhledy->setObjectName(QStringLiteral("lstVzhledy"));
     lstVzhledy->setAccessibleName(QStringLiteral("Vzhledy"));
-    lstVzhledy->setGeometry(0, 0, 198, 121);
+    platform::NastavNavrh(lstVzhledy, QRect(0, 0, 198, 121));
     lstVzhledy->setSelectionMode(QAbstractItemView::SingleSelection);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(104, 128, 89, 22);
+    platform::NastavNavrh(cmdOK, QRect(104, 128, 89, 22));
     cmdOK->setDefault(true);
     cmdOK->setEnabled(false);
 
     cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
     cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
-    cmdStorno->setGeometry(8, 128, 89, 22);
+    platform::NastavNavrh(cmdStorno, QRect(8, 128, 89, 22));
     cmdStorno->setAutoDefault(false);
 
     setTabOrder(lstVzhledy, cmdOK);
@@ -41,6 +45,11 @@ frmVzhled::frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<vo
     });
     connect(cmdOK, &QPushButton::clicked, this, &frmVzhled::cmdOK_Click);
     connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Drawn at the main window's size; at the design size with the desktop's own font.
+    if (meritko != 1.0)
+        setFont(platform::Pismo(QApplication::font().pointSizeF(), false, meritko));
+    platform::Rozmisti(this, meritko);
 
     Form_Load(nazvy);
 }

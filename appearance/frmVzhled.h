@@ -18,7 +18,9 @@ class frmVzhled : public QDialog
 public:
     // nazvy are the appearances on offer; vzhled is the main window's current appearance
     // name, which OK sets before calling nactiVzhled to load it.
-    frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent = nullptr);
+    // meritko draws it at the main window's size.
+    frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent = nullptr,
+              qreal meritko = 1.0);
 
     QListWidget *lstVzhledy;
     QPushButton *cmdOK;

@@ -3,6 +3,7 @@
 #include "appearance/Barvy.h"
 #include "appearance/Vzhled.h"
 #include "platform/MessageSeam.h"
+#include "platform/Meritko.h"
 #include "platform/PictureBox.h"
 #include "scores/Sifra.h"
 #include "scores/UlozeniTabulky.h"
@@ -46,14 +47,6 @@ public:
     }
 };
 
-QFont Pismo(qreal body, bool tucne = false)
-{
-    QFont pismo = QApplication::font();
-    pismo.setPointSizeF(body);
-    pismo.setBold(tucne);
-    return pismo;
-}
-
 // A column of the table: ten rows, each a tenth of its height, so that the name box covers
 // exactly one row whatever the font's own line spacing.
 class SloupecTabulky : public QLabel
@@ -80,9 +73,8 @@ QLabel *Sloupec(QWidget *rodic, const char *jmeno, int x, int sirka, Qt::Alignme
 {
     auto *label = new SloupecTabulky(rodic);
     label->setObjectName(QLatin1String(jmeno));
-    label->setGeometry(x, qRound(HorniOkrajSloupcu / Twipy), sirka, qRound(VyskaSloupcu / Twipy));
+    platform::NastavNavrh(label, QRect(x, qRound(HorniOkrajSloupcu / Twipy), sirka, qRound(VyskaSloupcu / Twipy)), 12);
     label->setAlignment(zarovnani | Qt::AlignTop);
-    label->setFont(Pismo(12));
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -90,15 +82,16 @@ QLabel *Sloupec(QWidget *rodic, const char *jmeno, int x, int sirka, Qt::Alignme
 
 } // namespace
 
-frmSkore::Okno::Okno(QWidget *parent)
+frmSkore::Okno::Okno(QWidget *parent, qreal meritko)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , m_meritko(meritko)
 {
     setWindowTitle(QStringLiteral("Nejlepší skóre"));
-    setFixedSize(454, 295);
+    platform::NastavNavrh(this, QRect(0, 0, 454, 295), 0, false, true);
 
     picSkore = new platform::PictureBox(this);
     picSkore->setObjectName(QStringLiteral("picSkore"));
-    picSkore->setGeometry(0, 0, 454, 295);
+    platform::NastavNavrh(picSkore, QRect(0, 0, 454, 295));
     picSkore->setBackground(QColor(128, 128, 128));
 
     lblPoradi = Sloupec(picSkore, "lblPoradi", 11, 25, Qt::AlignRight);
@@ -115,30 +108,37 @@ frmSkore::Okno::Okno(QWidget *parent)
     txtJmeno = new QLineEdit(PrazdneJmeno, picSkore);
     txtJmeno->setObjectName(QStringLiteral("txtJmeno"));
     txtJmeno->setAccessibleName(QStringLiteral("Jméno"));
-    txtJmeno->setGeometry(48, 32, 297, 19);
+    platform::NastavNavrh(txtJmeno, QRect(48, 32, 297, 19));
     txtJmeno->setValidator(new JmenoValidator(txtJmeno));
     txtJmeno->hide();
 
     cmdZavrit = new QPushButton(QStringLiteral("Zavřít"), picSkore);
     cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
-    cmdZavrit->setGeometry(352, 256, 89, 22);
+    platform::NastavNavrh(cmdZavrit, QRect(352, 256, 89, 22));
     cmdZavrit->setDefault(true);
     connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::accept);
 
     setTabOrder(txtJmeno, cmdZavrit);
     setTabOrder(cmdZavrit, picSkore);
+
+    // Drawn at the main window's size; at the design size with the desktop's own font.
+    if (m_meritko != 1.0)
+        setFont(platform::Pismo(QApplication::font().pointSizeF(), false, m_meritko));
+    platform::Rozmisti(this, m_meritko);
+    picSkore->setScale(m_meritko);
 }
 
 void frmSkore::Okno::UkazJmeno(int k)
 {
     const double radek = VyskaSloupcu / TabulkaSkore::PocetMist;
-    txtJmeno->move(txtJmeno->x(), qRound((HorniOkrajSloupcu + radek * k) / Twipy));
+    const QRect navrh(48, qRound((HorniOkrajSloupcu + radek * k) / Twipy), 297, 19);
+    txtJmeno->setGeometry(platform::VMeritku(navrh, m_meritko));
     txtJmeno->show();
     txtJmeno->selectAll();
     txtJmeno->setFocus();
 }
 
-frmSkore::frmSkore(std::function<QPixmap()> pozadi, std::function<QString()> vzhled, QWidget *rodic)
+frmSkore::frmSkore(std::function<Pozadi()> pozadi, std::function<QString()> vzhled, QWidget *rodic)
     : m_pozadi(std::move(pozadi))
     , m_vzhled(std::move(vzhled))
     , m_rodic(rodic)
@@ -172,9 +172,10 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
 
     // The dialog is modal and short-lived; QPointer guards against it being deleted while a
     // nested event loop runs.
-    QPointer<Okno> okno = new Okno(m_rodic);
+    QPointer<Okno> okno = new Okno(m_rodic, m_meritko);
     okno->setAttribute(Qt::WA_DeleteOnClose, false);
-    okno->picSkore->setPicture(m_pozadi());
+    const Pozadi pozadi = m_pozadi();
+    okno->picSkore->setPicture(pozadi.obraz, pozadi.dvojite);
     const std::array<QLabel *, 3> sloupce{okno->lblPoradi, okno->lblJmeno, okno->lblSkore};
     for (int i = 0; i < 3; ++i) {
         QPalette paleta = sloupce[i]->palette();

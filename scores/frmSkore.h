@@ -22,10 +22,25 @@ namespace scores {
 class frmSkore
 {
 public:
+    // The appearance's background picture and its double-size copy, if any.
+    struct Pozadi
+    {
+        Pozadi(QPixmap obraz = {}, QPixmap dvojite = {})
+            : obraz(std::move(obraz))
+            , dvojite(std::move(dvojite))
+        {
+        }
+        QPixmap obraz;
+        QPixmap dvojite;
+    };
+
     // pozadi gives the appearance's background picture and vzhled the name of the appearance
     // whose colours the columns take; rodic is the main window, over which the dialog is
     // centred.
-    frmSkore(std::function<QPixmap()> pozadi, std::function<QString()> vzhled, QWidget *rodic = nullptr);
+    frmSkore(std::function<Pozadi()> pozadi, std::function<QString()> vzhled, QWidget *rodic = nullptr);
+
+    // The dialog is drawn at the main window's size.
+    void NastavMeritko(qreal meritko) { m_meritko = meritko; }
 
     // Konec: a game has ended and Skore is offered to the table (the dialog shows only if it
     // enters); otherwise the table is only shown. Returns when the dialog has closed, or the
@@ -45,7 +60,8 @@ private:
     TabulkaSkore m_tabulka;
     int m_novaPozice = 0;
     bool m_zmeneno = false;
-    std::function<QPixmap()> m_pozadi;
+    std::function<Pozadi()> m_pozadi;
+    qreal m_meritko = 1.0;
     std::function<QString()> m_vzhled;
     QWidget *m_rodic;
 };
@@ -55,7 +71,7 @@ class frmSkore::Okno : public QDialog
     Q_OBJECT
 
 public:
-    explicit Okno(QWidget *parent = nullptr);
+    explicit Okno(QWidget *parent = nullptr, qreal meritko = 1.0);
 
     platform::PictureBox *picSkore;
     QLineEdit *txtJmeno;
@@ -66,6 +82,9 @@ public:
 
     // The name box placed over row k of the names column, its text selected.
     void UkazJmeno(int k);
+
+private:
+    qreal m_meritko;
 };
 
 } // namespace scores
