@@ -12,6 +12,34 @@ QImage canvas(int width, int height, const QColor &fill)
     return image;
 }
 
+QImage doubleCanvas(QSize size, const QColor &fill)
+{
+    return canvas(size.width() * 2, size.height() * 2, fill);
+}
+
+void scaleToDouble(QPainter &p)
+{
+    p.scale(2, 2);
+}
+
+QImage halve(const QImage &image)
+{
+    const QImage in = image.convertToFormat(QImage::Format_RGB32);
+    QImage out(in.width() / 2, in.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const QRgb *upper = reinterpret_cast<const QRgb *>(in.constScanLine(2 * y));
+        const QRgb *lower = reinterpret_cast<const QRgb *>(in.constScanLine(2 * y + 1));
+        QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb a = upper[2 * x], b = upper[2 * x + 1], c = lower[2 * x], d = lower[2 * x + 1];
+            line[x] = qRgb((qRed(a) + qRed(b) + qRed(c) + qRed(d) + 2) / 4,
+                           (qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d) + 2) / 4,
+                           (qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d) + 2) / 4);
+        }
+    }
+    return out;
+}
+
 void prepare(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
