@@ -133,14 +133,6 @@ void rope(QPainter &p, QLineF axis, qreal width, const QColor &colour, const QCo
     p.restore();
 }
 
-void noose(QPainter &p, QLineF axis, const QColor &colour, const QColor &twist)
-{
-    rope(p, axis, 4.2, colour, twist);
-    p.setPen(QPen(twist, 1));
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(axis.x2() - 4.5, axis.y2() - 14, 9, 7), 2, 2);
-}
-
 QPainterPath wobblyLine(QPointF from, QPointF to, qreal wobble, quint64 seed)
 {
     Rng rng(seed);

@@ -69,9 +69,6 @@ void timber(QPainter &p, QLineF axis, qreal width, const WoodPalette &wood, quin
 // A twisted rope along a line.
 void rope(QPainter &p, QLineF axis, qreal width, const QColor &colour, const QColor &twist);
 
-// The noose: a rope along the line with a knot just above its lower end.
-void noose(QPainter &p, QLineF axis, const QColor &colour, const QColor &twist);
-
 // A stroke that looks drawn with chalk on a board: slightly wobbly, with
 // grainy gaps where the board shows through.
 void chalkStroke(QPainter &p, const QPainterPath &path, qreal width, const QColor &chalk,

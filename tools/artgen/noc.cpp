@@ -30,7 +30,6 @@ const QColor BarkLit(160, 170, 210);
 const QColor Pyjama(186, 206, 244);
 const QColor PyjamaStripe(84, 112, 196);
 
-const QRectF CounterKeepClear = QRectF(MissCounterArea).adjusted(-14, -8, 16, 10);
 
 // The branch's upper edge, so that the owl, the lantern and the rope sit on it.
 double branchTop(double x)

@@ -30,7 +30,6 @@ const QColor Skin(252, 224, 198);
 // Golden carved wood, light enough to stand out of the evening sky.
 const WoodPalette Carved{QColor(246, 204, 128), QColor(206, 146, 78), QColor(70, 36, 24), QColor(170, 110, 50, 150)};
 
-const QRectF CounterKeepClear = QRectF(MissCounterArea).adjusted(-14, -8, 16, 10);
 
 void paintToadstool(QPainter &p, QPointF foot, double h)
 {
@@ -128,6 +127,9 @@ protected:
         // The castle hill, far hills and the meadow with its path.
         p.setBrush(QColor(160, 120, 170));
         p.drawPath(rollingHills(all.width(), all.height(), 188, 6, 0.018, 1.0, 3, 0.05, 0.2));
+        // The castle first: its walls run down behind the hill.
+        paintCastle(p, QPointF(396, 176), 1.0, true);
+        p.setPen(Qt::NoPen);
         QPainterPath hill(QPointF(286, 250));
         hill.cubicTo(QPointF(320, 196), QPointF(350, 168), QPointF(396, 166));
         hill.cubicTo(QPointF(440, 166), QPointF(470, 186), QPointF(480, 200));
@@ -135,7 +137,6 @@ protected:
         hill.closeSubpath();
         p.setBrush(QColor(110, 150, 110));
         p.drawPath(hill);
-        paintCastle(p, QPointF(396, 168));
         for (const auto &[x, h] : {std::pair{24.0, 40.0}, {52.0, 32.0}, {214.0, 36.0}, {246.0, 44.0}})
             paintRoundTree(p, QPointF(x, 204), h, QColor(90, 150, 100));
 
@@ -200,7 +201,7 @@ protected:
         p.drawLine(QPointF(3, 119), QPointF(470, 119));
         p.setPen(QPen(red, 1));
         p.drawLine(QPointF(9.5, 8), QPointF(9.5, 112));
-        p.drawLine(QPointF(463.5, 36), QPointF(463.5, 112));
+        p.drawLine(QPointF(463.5, 8), QPointF(463.5, 112));
         // A vine along the bottom.
         QPainterPath vine(QPointF(14, 108));
         for (double x = 14; x < 380; x += 24)
@@ -281,7 +282,7 @@ private:
         p.restore();
     }
 
-    static void paintCastle(QPainter &p, QPointF base, double s = 1.0)
+    static void paintCastle(QPainter &p, QPointF base, double s = 1.0, bool onRock = false)
     {
         p.save();
         p.translate(base);
@@ -309,6 +310,8 @@ private:
         };
         p.setBrush(shade);
         p.drawRect(QRectF(-40, -30, 80, 30));
+        if (onRock)
+            p.drawRect(QRectF(-48, -2, 96, 26)); // mostly hidden by the hill in front
         for (double x = -40; x < 40; x += 8)
             p.drawRect(QRectF(x, -34, 5, 4));
         tower(-40, 16, -58, 26);
@@ -386,7 +389,7 @@ private:
 
     static void paintPost(QPainter &p)
     {
-        beam(p, at::Post, 12, Carved, 1402);
+        timber(p, at::Post, 12, Carved, 1402);
         // A carved spiral band up the post.
         p.save();
         p.setClipRect(QRectF(at::Post.x1() - 6, at::Post.y2(), 12, at::Post.y1() - at::Post.y2()));
@@ -398,7 +401,7 @@ private:
 
     static void paintBeam(QPainter &p)
     {
-        beam(p, at::Beam, 11, Carved, 1403);
+        timber(p, at::Beam, 11, Carved, 1403);
         // The end rolls up into a carved curl.
         const QPointF end(at::Beam.x2() + 4, at::Beam.y1());
         QPainterPath curl(end + QPointF(0, -5.5));

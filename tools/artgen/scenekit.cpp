@@ -258,11 +258,6 @@ void paintSpinningWheel(QPainter &p, QPointF ground, double scale, const WheelSt
     p.restore();
 }
 
-void beam(QPainter &p, QLineF axis, double width, const WoodPalette &wood, quint64 seed)
-{
-    timber(p, axis, width, wood, seed);
-}
-
 void hangingRope(QPainter &p, QLineF axis, double width, const RopeStyle &s, QPointF tiedAround,
                  double timberWidth)
 {

@@ -70,9 +70,8 @@ struct WheelStyle
 };
 void paintSpinningWheel(QPainter &p, QPointF ground, double scale, const WheelStyle &style);
 
-// A timber of the gallows with a dark edge, so it stands out of light and
-// dark backgrounds alike.
-void beam(QPainter &p, QLineF axis, double width, const artkit::WoodPalette &wood, quint64 seed);
+// Stars, specks and snowflakes keep this far from the miss counter.
+inline const QRectF CounterKeepClear = QRectF(MissCounterArea).adjusted(-14, -8, 16, 10);
 
 // Rope from the beam down to just above the head: a few turns round the
 // timber (`tiedAround`, its centre and thickness), then the hanging part with

@@ -139,9 +139,9 @@ protected:
         const Figure f = figureBelow(at::Rope.p2(), 15);
         switch (piece) {
         case 1: paintPlatform(p); break;
-        case 2: beam(p, at::Post, 12, GallowsWood, 1002); break;
-        case 3: beam(p, at::Beam, 11, GallowsWood, 1003); break;
-        case 4: beam(p, at::Brace, 8, GallowsWood, 1004); break;
+        case 2: timber(p, at::Post, 12, GallowsWood, 1002); break;
+        case 3: timber(p, at::Beam, 11, GallowsWood, 1003); break;
+        case 4: timber(p, at::Brace, 8, GallowsWood, 1004); break;
         case 5:
             hangingRope(p, at::Rope, 5.2, {QColor(118, 80, 44), QColor(70, 46, 24), Ink}, QPointF(at::Rope.x1(), at::Beam.y1()),
                         11);
@@ -168,7 +168,7 @@ protected:
         paintTulip(p, QPointF(262, 100), 20, QColor(196, 60, 48), QColor(84, 132, 62));
         paintTulip(p, QPointF(282, 101), 24, QColor(214, 120, 50), QColor(84, 132, 62));
         paintTulip(p, QPointF(302, 100), 20, QColor(196, 60, 48), QColor(84, 132, 62));
-        paintSpinningWheel(p, QPointF(428, 119), 0.44,
+        paintSpinningWheel(p, QPointF(428, 120), 0.47,
                            {QColor(196, 140, 78), QColor(128, 82, 40), QColor(78, 50, 26), QColor(252, 250, 242),
                             QColor(214, 192, 150)});
     }

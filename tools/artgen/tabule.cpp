@@ -29,7 +29,6 @@ constexpr QLineF Brace(237, 94, 286, 47);
 constexpr QLineF Rope(380, 50, 380, 88);
 } // namespace at
 
-const QRectF CounterKeepClear = QRectF(MissCounterArea).adjusted(-12, -6, 14, 8);
 
 WoodPalette frameWood()
 {
@@ -197,9 +196,8 @@ protected:
     {
         const QRectF all(QPointF(0, 0), QSizeF(DownPartSize));
         fillVertical(p, all, {{0.0, BoardLow}, {1.0, QColor(34, 76, 58)}});
-        // Dust and a wipe only where no label or button sits.
-        speckle(p, QRectF(212, 74, 250, 30), 160, QColor(255, 255, 255, 16), 0.8, 303);
-        speckle(p, QRectF(330, 32, 130, 14), 60, QColor(255, 255, 255, 16), 0.8, 305);
+        // Chalk only beside the second row of letters: under a button it
+        // would never be seen, under a label it would fight the text.
         chalkText(p, QStringLiteral("a b c d"), QPointF(236, 95), 17, Chalk, 306);
         chalkStroke(p, wobblyLine(QPointF(234, 99), QPointF(318, 98), 0.6, 307), 1.4, YellowChalk, Board, 308);
 
@@ -304,14 +302,6 @@ private:
         QPainterPath head;
         head.addEllipse(f.head, f.r, f.r);
         chalkStroke(p, head, 4.2, Chalk, Board, 601);
-        // A few strands of hair.
-        QPainterPath hair;
-        for (int i = -2; i <= 2; ++i) {
-            const QPointF root = f.head + QPointF(i * 3.2, -f.r + 1);
-            hair.moveTo(root);
-            hair.quadTo(root + QPointF(i * 1.5 + 2, -4), root + QPointF(i * 2.2 + 3, -6));
-        }
-        chalkStroke(p, hair, 1.6, YellowChalk, Board, 602);
         paintFace(p, f.head + QPointF(0, 1), f.r, mood,
                   {Chalk, Chalk, QColor(0, 0, 0, 0), BlueChalk, 2.2, true, Board});
     }

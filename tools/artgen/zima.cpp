@@ -31,7 +31,6 @@ const QColor Anorak(206, 52, 46);
 const QColor AnorakDark(150, 30, 30);
 const QColor Skin(252, 222, 200);
 
-const QRectF CounterKeepClear = QRectF(MissCounterArea).adjusted(-12, -8, 16, 10);
 
 void paintSnowflake(QPainter &p, QPointF c, double r, const QColor &colour, double width)
 {
@@ -178,11 +177,11 @@ protected:
         switch (piece) {
         case 1: paintWoodpile(p); break;
         case 2:
-            beam(p, at::Post, 12, Spruce, 1202);
+            timber(p, at::Post, 12, Spruce, 1202);
             paintSnowCap(p, QRectF(at::Post.x2() - 8, at::Post.y2() - 11, 16, 8));
             break;
         case 3: paintBeam(p); break;
-        case 4: beam(p, at::Brace, 8, Spruce, 1204); break;
+        case 4: timber(p, at::Brace, 8, Spruce, 1204); break;
         case 5:
             hangingRope(p, at::Rope, 5.2, {QColor(120, 82, 46), QColor(72, 48, 24), Ink}, QPointF(at::Rope.x1(), at::Beam.y1()),
                         11);
@@ -202,14 +201,22 @@ protected:
 
         // Drifts along the bottom, below the keyboard.
         QPainterPath drift = rollingHills(all.width(), all.height() + 2, 112, 3, 0.03, 0.6, 2, 0.09, 1.4);
-        p.setPen(QPen(QColor(176, 198, 232), 1));
+        p.setPen(Qt::NoPen);
         p.setBrush(Snow);
         p.drawPath(drift);
+        QPainterPath crest;
+        for (int x = 0; x <= int(all.width()) + 3; x += 3) {
+            const double y = 112 + 3 * qSin(x * 0.03 + 0.6) + 2 * qSin(x * 0.09 + 1.4);
+            x == 0 ? crest.moveTo(x, y) : crest.lineTo(x, y);
+        }
+        p.setPen(QPen(QColor(176, 198, 232), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(crest);
         // A sledge and two small firs beside the second row of letters.
         paintSledge(p, QPointF(300, 108));
         paintFir(p, QPointF(416, 112), 36, QColor(40, 92, 70), Snow);
         paintFir(p, QPointF(444, 114), 28, QColor(40, 92, 70), Snow);
-        for (const QPointF &c : {QPointF(236, 86), QPointF(262, 100), QPointF(384, 84)})
+        for (const QPointF &c : {QPointF(236, 86), QPointF(352, 82), QPointF(384, 96)})
             paintSnowflake(p, c, 6, QColor(120, 160, 214), 1.2);
     }
 
@@ -278,7 +285,7 @@ private:
 
     static void paintBeam(QPainter &p)
     {
-        beam(p, at::Beam, 11, Spruce, 1203);
+        timber(p, at::Beam, 11, Spruce, 1203);
         // Snow along the top and icicles along the bottom.
         QPainterPath snow(QPointF(at::Beam.x2() - 5, at::Beam.y1() - 4));
         for (double x = at::Beam.x2() - 5; x <= at::Beam.x1() + 4; x += 8)
