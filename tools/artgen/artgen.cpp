@@ -4,10 +4,12 @@
 //   kolovrat-artgen --icons <folder>
 //
 // The first form rewrites Main/WaitLogo.dat and Appearances/<name>/... in the
-// Data folder; the second writes the application icon into
+// Data folder, each picture also as a copy of twice the size named
+// <name>@2x.dat; the second writes the application icon into
 // <folder>/hicolor/<size>x<size>/apps/. The output depends only on this code
 // and the DejaVu Sans font, so running it again gives the same bytes.
 #include "appearances.h"
+#include "artkit.h"
 #include "icon.h"
 
 #include <QByteArray>
@@ -40,6 +42,15 @@ bool writePicture(const QImage &image, const QString &path, const appearances::F
     return file.commit();
 }
 
+// Writes the 2× drawing as <base>@2x.dat and its reduction as <base>.dat.
+bool writeBothSizes(const QImage &doubleSize, const QDir &dir, const QString &base,
+                    const appearances::FileFormat &single, const appearances::FileFormat &twice)
+{
+    bool ok = writePicture(artkit::halve(doubleSize), dir.filePath(base + QStringLiteral(".dat")), single);
+    ok &= writePicture(doubleSize, dir.filePath(base + QStringLiteral("@2x.dat")), twice);
+    return ok;
+}
+
 bool writeColours(const std::array<QColor, appearances::LabelColourCount> &colours, const QString &path)
 {
     QByteArray text;
@@ -62,12 +73,13 @@ bool writeAppearance(const appearances::Appearance &look, const QDir &root)
         return false;
     }
     const QDir dir(folder);
+    const appearances::FileFormat twice = look.doubleSizeFormat();
     bool ok = true;
     for (int k = 0; k < appearances::StageCount; ++k)
-        ok &= writePicture(look.stage(k), dir.filePath(QStringLiteral("Part%1.dat").arg(k)), look.stageFormat(k));
-    ok &= writePicture(look.downPart(), dir.filePath(QStringLiteral("DownPart.dat")), look.downPartFormat());
-    ok &= writePicture(look.scoreBackground(), dir.filePath(QStringLiteral("ScoreBackground.dat")),
-                       look.scoreBackgroundFormat());
+        ok &= writeBothSizes(look.stage2x(k), dir, QStringLiteral("Part%1").arg(k), look.stageFormat(k), twice);
+    ok &= writeBothSizes(look.downPart2x(), dir, QStringLiteral("DownPart"), look.downPartFormat(), twice);
+    ok &= writeBothSizes(look.scoreBackground2x(), dir, QStringLiteral("ScoreBackground"),
+                         look.scoreBackgroundFormat(), twice);
     ok &= writeColours(look.labelColours(), dir.filePath(QStringLiteral("Colors.dat")));
     return ok;
 }
@@ -125,8 +137,10 @@ int main(int argc, char *argv[])
     }
 
     // BMP: the splash is decoded before anything else at every start, and an uncompressed
-    // picture costs next to nothing to decode.
-    bool ok = writePicture(paintWaitLogo(), root.filePath(QStringLiteral("Main/WaitLogo.dat")), {"bmp"});
+    // picture costs next to nothing to decode. Its 2× copy would be four times as large
+    // uncompressed, so it goes out as PNG.
+    bool ok = writeBothSizes(paintWaitLogo2x(), QDir(root.filePath(QStringLiteral("Main"))),
+                             QStringLiteral("WaitLogo"), {"bmp"}, {"png"});
     for (const auto &look : appearances::all())
         ok &= writeAppearance(*look, root);
     return ok ? 0 : 1;

@@ -12,6 +12,34 @@ QImage canvas(int width, int height, const QColor &fill)
     return image;
 }
 
+QImage doubleCanvas(QSize size, const QColor &fill)
+{
+    return canvas(size.width() * 2, size.height() * 2, fill);
+}
+
+void scaleToDouble(QPainter &p)
+{
+    p.scale(2, 2);
+}
+
+QImage halve(const QImage &image)
+{
+    const QImage in = image.convertToFormat(QImage::Format_RGB32);
+    QImage out(in.width() / 2, in.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const QRgb *upper = reinterpret_cast<const QRgb *>(in.constScanLine(2 * y));
+        const QRgb *lower = reinterpret_cast<const QRgb *>(in.constScanLine(2 * y + 1));
+        QRgb *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb a = upper[2 * x], b = upper[2 * x + 1], c = lower[2 * x], d = lower[2 * x + 1];
+            line[x] = qRgb((qRed(a) + qRed(b) + qRed(c) + qRed(d) + 2) / 4,
+                           (qGreen(a) + qGreen(b) + qGreen(c) + qGreen(d) + 2) / 4,
+                           (qBlue(a) + qBlue(b) + qBlue(c) + qBlue(d) + 2) / 4);
+        }
+    }
+    return out;
+}
+
 void prepare(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);
@@ -103,14 +131,6 @@ void rope(QPainter &p, QLineF axis, qreal width, const QColor &colour, const QCo
     for (qreal x = pitch / 2; x < axis.length(); x += pitch)
         p.drawLine(QPointF(x - width * 0.35, -width / 2 + 0.6), QPointF(x + width * 0.35, width / 2 - 0.6));
     p.restore();
-}
-
-void noose(QPainter &p, QLineF axis, const QColor &colour, const QColor &twist)
-{
-    rope(p, axis, 4.2, colour, twist);
-    p.setPen(QPen(twist, 1));
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(axis.x2() - 4.5, axis.y2() - 14, 9, 7), 2, 2);
 }
 
 QPainterPath wobblyLine(QPointF from, QPointF to, qreal wobble, quint64 seed)

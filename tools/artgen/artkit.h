@@ -37,6 +37,16 @@ private:
 // A canvas in a fixed pixel format so every save path sees the same input.
 QImage canvas(int width, int height, const QColor &fill);
 
+// A canvas of twice the given size. Painters on it call scaleToDouble() and
+// then draw in the coordinates of the 1× picture.
+QImage doubleCanvas(QSize size, const QColor &fill);
+void scaleToDouble(QPainter &p);
+
+// Half the width and height: each pixel is the rounded mean of the 2 × 2
+// block it covers. Written out rather than left to QImage::scaled so that the
+// result never depends on the Qt version.
+QImage halve(const QImage &image);
+
 // Painter with the hints every picture wants.
 void prepare(QPainter &p);
 
@@ -58,9 +68,6 @@ void timber(QPainter &p, QLineF axis, qreal width, const WoodPalette &wood, quin
 
 // A twisted rope along a line.
 void rope(QPainter &p, QLineF axis, qreal width, const QColor &colour, const QColor &twist);
-
-// The noose: a rope along the line with a knot just above its lower end.
-void noose(QPainter &p, QLineF axis, const QColor &colour, const QColor &twist);
 
 // A stroke that looks drawn with chalk on a board: slightly wobbly, with
 // grainy gaps where the board shows through.

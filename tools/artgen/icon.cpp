@@ -222,12 +222,124 @@ void paintWheel(QPainter &p, const Detail &d)
     p.drawEllipse(c, 12 * d.boldness, 12 * d.boldness);
 }
 
+// The small icons, laid out pixel by pixel for each size: the sky disc with a
+// gold rim, the gallows as solid one- or two-pixel bars, a stick figure set
+// pixel by pixel, and the wheel in front at the lower left with its spokes
+// on whole pixels. Only the round parts are antialiased.
+struct SmallLayout
+{
+    QPointF disc;
+    double discRadius;
+    QRect post, beam;
+    QLineF brace;           // null for none
+    QList<QPoint> figure;   // cream pixels: rope, head ring, body, limbs
+    QList<QPoint> face;     // the dark inside of the head
+    QList<QPoint> softened; // head corners, half covered
+    QPointF wheel;
+    double wheelOuter, wheelInner, hub;
+    QList<QRect> spokes;
+    bool diagonalSpokes;
+};
+
+SmallLayout smallLayout(int size)
+{
+    switch (size) {
+    case 16:
+        return {QPointF(9, 7), 7, QRect(8, 3, 1, 9), QRect(8, 3, 6, 1), QLineF(),
+                {{12, 4}, {12, 5}, {11, 6}, {13, 6}, {12, 7}, {12, 8}, {12, 9}, {11, 9}, {13, 9}, {11, 10}, {13, 10}},
+                {{12, 6}},
+                {{11, 5}, {13, 5}, {11, 7}, {13, 7}},
+                QPointF(5.5, 10.5), 5, 3.4, 1.1, {QRect(5, 7, 1, 7), QRect(2, 10, 7, 1)}, false};
+    case 24:
+        return {QPointF(13.5, 10.5), 10.5, QRect(12, 4, 2, 14), QRect(12, 4, 9, 2), QLineF(13.5, 10, 17.5, 6),
+                {{18, 6}, {17, 7}, {18, 7}, {19, 7}, {16, 8}, {20, 8}, {16, 9}, {20, 9}, {16, 10}, {20, 10},
+                 {17, 11}, {18, 11}, {19, 11}, {18, 12}, {18, 13}, {18, 14}, {17, 13}, {16, 14}, {19, 13}, {20, 14},
+                 {17, 15}, {16, 16}, {19, 15}, {20, 16}},
+                {{17, 8}, {18, 8}, {19, 8}, {17, 9}, {18, 9}, {19, 9}, {17, 10}, {18, 10}, {19, 10}},
+                {{16, 7}, {20, 7}, {16, 11}, {20, 11}},
+                QPointF(8.5, 15.5), 7.5, 5.2, 1.5, {QRect(8, 10, 1, 11), QRect(3, 15, 11, 1)}, false};
+    default: // 32
+        return {QPointF(18, 13.5), 13.25, QRect(16, 6, 2, 18), QRect(16, 6, 11, 2), QLineF(17, 14, 22, 8),
+                {{24, 8}, {25, 8}, {23, 9}, {24, 9}, {25, 9}, {26, 9}, {22, 10}, {27, 10}, {22, 11}, {27, 11},
+                 {22, 12}, {27, 12}, {22, 13}, {27, 13}, {23, 14}, {24, 14}, {25, 14}, {26, 14},
+                 {24, 15}, {25, 15}, {24, 16}, {25, 16}, {24, 17}, {25, 17}, {24, 18}, {25, 18},
+                 {23, 16}, {22, 17}, {21, 18}, {26, 16}, {27, 17}, {28, 18},
+                 {23, 19}, {22, 20}, {21, 21}, {26, 19}, {27, 20}, {28, 21}},
+                {{23, 10}, {24, 10}, {25, 10}, {26, 10}, {23, 11}, {24, 11}, {25, 11}, {26, 11},
+                 {23, 12}, {24, 12}, {25, 12}, {26, 12}, {23, 13}, {24, 13}, {25, 13}, {26, 13}},
+                {{23, 9}, {26, 9}, {22, 9}, {27, 9}, {22, 14}, {27, 14}},
+                QPointF(11, 21), 10, 7, 2.2, {QRect(10, 14, 2, 14), QRect(4, 20, 14, 2)}, true};
+    }
+}
+
+QImage paintSmall(int size)
+{
+    const SmallLayout l = smallLayout(size);
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    prepare(p);
+
+    QLinearGradient sky(0, 0, 0, size);
+    sky.setColorAt(0.0, QColor(34, 44, 108));
+    sky.setColorAt(1.0, QColor(72, 34, 84));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sky);
+    p.drawEllipse(l.disc, l.discRadius, l.discRadius);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Gold, 1.0));
+    p.drawEllipse(l.disc, l.discRadius - 0.5, l.discRadius - 0.5);
+
+    p.fillRect(l.post, Cream);
+    p.fillRect(l.beam, Cream);
+    if (!l.brace.isNull()) {
+        p.setPen(QPen(Cream, size >= 32 ? 2.0 : 1.5, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(l.brace);
+    }
+    for (const QPoint &px : l.face)
+        p.fillRect(QRect(px, QSize(1, 1)), QColor(70, 48, 96));
+    for (const QPoint &px : l.figure)
+        p.fillRect(QRect(px, QSize(1, 1)), Cream);
+    for (const QPoint &px : l.softened)
+        p.fillRect(QRect(px, QSize(1, 1)), mix(QColor(70, 48, 96), Cream, 0.5));
+
+    // The wheel: sky inside, spokes, the rim over their ends, the hub.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(58, 40, 96));
+    p.drawEllipse(l.wheel, l.wheelInner + 0.5, l.wheelInner + 0.5);
+    const QColor spoke(232, 176, 104);
+    for (const QRect &r : l.spokes)
+        p.fillRect(r, spoke);
+    if (l.diagonalSpokes) {
+        p.setPen(QPen(spoke, 1.5, Qt::SolidLine, Qt::FlatCap));
+        for (int i = 0; i < 4; ++i) {
+            const double a = qDegreesToRadians(45.0 + 90 * i);
+            p.drawLine(l.wheel, l.wheel + QPointF(qCos(a), qSin(a)) * l.wheelInner);
+        }
+    }
+    QPainterPath ring;
+    ring.addEllipse(l.wheel, l.wheelOuter, l.wheelOuter);
+    QPainterPath hole;
+    hole.addEllipse(l.wheel, l.wheelInner, l.wheelInner);
+    p.setPen(QPen(WoodEdge, 1.0));
+    p.setBrush(WoodLight);
+    p.drawPath(ring.subtracted(hole));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(252, 220, 150));
+    p.drawEllipse(l.wheel, l.hub, l.hub);
+    p.end();
+    return image;
+}
+
 } // namespace
 
 namespace icon {
 
 QImage paint(int size)
 {
+    if (size <= LargestSmallSize)
+        return paintSmall(size);
+
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);

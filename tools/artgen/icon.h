@@ -11,11 +11,16 @@ namespace icon {
 inline const QString Name = QStringLiteral("io.github.kolovrat.Kolovrat");
 
 // The sizes written into the hicolor theme.
-inline const QList<int> Sizes{48, 64, 128, 256};
+inline const QList<int> Sizes{16, 24, 32, 48, 64, 128, 256};
 
-// A square, transparent picture of the given edge length in pixels. Small
-// sizes are painted with fewer, bolder details rather than scaled down, so
-// the wheel and the figure still read at 48 pixels.
+// The sizes up to this one have a layout of their own, drawn on whole pixels;
+// only 16, 24 and 32 are laid out.
+inline constexpr int LargestSmallSize = 32;
+
+// A square, transparent picture of the given edge length in pixels. From 48
+// pixels up the full picture is painted, with bolder lines the smaller it
+// gets; below that a simpler one whose straight parts sit on whole pixels,
+// so that panels and menus show it crisp rather than as a blur.
 QImage paint(int size);
 
 } // namespace icon

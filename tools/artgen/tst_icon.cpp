@@ -1,17 +1,19 @@
 // Checks the application icon: square, transparent around the picture, the
-// figure readable against the sky at every size, and the PNGs committed under
-// packaging/icons still being what the generator paints.
+// figure readable against the sky at every size, the small sizes crisp, and
+// the PNGs committed under packaging/icons still being what the generator
+// paints.
 #include "icon.h"
 
 #include <QDir>
 #include <QImage>
+#include <QPainter>
 #include <QtTest>
 
 #include <cmath>
 
 namespace {
 
-// Points on the 256-unit grid the icon is laid out on.
+// Points on the 256-unit grid the large icon is laid out on.
 const QPointF OnFigureBody(202, 130);
 const QPointF SkyBesideFigure(226, 118);
 const QPointF WheelRimOutsideDisc(22, 162);
@@ -19,6 +21,51 @@ const QPointF WheelRimOutsideDisc(22, 162);
 QPoint pixelAt(QPointF grid, int size)
 {
     return QPoint(int(grid.x() * size / 256), int(grid.y() * size / 256));
+}
+
+struct Probes
+{
+    QPoint figure;
+    QPoint sky;
+    QPoint wheelRim; // outside the disc
+};
+
+// The small sizes are laid out pixel by pixel; their points are counted out
+// on enlarged pictures.
+Probes probesFor(int size)
+{
+    switch (size) {
+    case 16: return {QPoint(12, 8), QPoint(14, 7), QPoint(1, 10)};
+    case 24: return {QPoint(18, 13), QPoint(21, 12), QPoint(2, 15)};
+    case 32: return {QPoint(24, 17), QPoint(29, 15), QPoint(2, 21)};
+    default:
+        return {pixelAt(OnFigureBody, size), pixelAt(SkyBesideFigure, size), pixelAt(WheelRimOutsideDisc, size)};
+    }
+}
+
+double luma(QRgb c)
+{
+    return 0.299 * qRed(c) + 0.587 * qGreen(c) + 0.114 * qBlue(c);
+}
+
+// Sum of squared luma steps between neighbours, with the icon laid on grey.
+double edgeEnergy(const QImage &icon)
+{
+    QImage flat(icon.size(), QImage::Format_RGB32);
+    flat.fill(QColor(128, 128, 128));
+    QPainter p(&flat);
+    p.drawImage(0, 0, icon);
+    p.end();
+    double energy = 0;
+    for (int y = 0; y + 1 < flat.height(); ++y) {
+        for (int x = 0; x + 1 < flat.width(); ++x) {
+            const double here = luma(flat.pixel(x, y));
+            const double right = luma(flat.pixel(x + 1, y)) - here;
+            const double down = luma(flat.pixel(x, y + 1)) - here;
+            energy += right * right + down * down;
+        }
+    }
+    return energy;
 }
 
 double channel(int value)
@@ -84,13 +131,42 @@ private slots:
     {
         QFETCH(int, size);
         const QImage image = icon::paint(size).convertToFormat(QImage::Format_ARGB32);
-        const QRgb figure = image.pixel(pixelAt(OnFigureBody, size));
-        const QRgb sky = image.pixel(pixelAt(SkyBesideFigure, size));
+        const Probes at = probesFor(size);
+        const QRgb figure = image.pixel(at.figure);
+        const QRgb sky = image.pixel(at.sky);
         QCOMPARE(qAlpha(figure), 255);
         QCOMPARE(qAlpha(sky), 255);
         QVERIFY2(contrast(figure, sky) >= 4.5,
                  qPrintable(QStringLiteral("contrast %1").arg(contrast(figure, sky))));
-        QCOMPARE(qAlpha(image.pixel(pixelAt(WheelRimOutsideDisc, size))), 255);
+        QCOMPARE(qAlpha(image.pixel(at.wheelRim)), 255);
+    }
+
+    // Panels and menus show 16 to 32 pixels. Scaling the large picture down
+    // smears its thin lines into a blur; the small sizes are laid out on
+    // whole pixels instead and must show it: their edges carry clearly more
+    // energy than the large icon reduced to the same size.
+    void smallSizesCrisp_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : icon::Sizes)
+            if (size <= icon::LargestSmallSize)
+                QTest::addRow("%d", size) << size;
+    }
+    void smallSizesCrisp()
+    {
+        QFETCH(int, size);
+        const QImage own = icon::paint(size);
+        const QImage reduced = icon::paint(256).scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double ratio = edgeEnergy(own) / edgeEnergy(reduced);
+        qInfo("edge energy %.2f times that of the reduced large icon", ratio);
+        QVERIFY2(ratio >= 1.5, qPrintable(QStringLiteral("only %1 times").arg(ratio, 0, 'f', 2)));
+    }
+
+    // The theme must offer the sizes panels ask for, not only the large ones.
+    void themeSizes()
+    {
+        for (int wanted : {16, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(icon::Sizes.contains(wanted), qPrintable(QString::number(wanted)));
     }
 
     // Catches icon code changed without regenerating the committed files.

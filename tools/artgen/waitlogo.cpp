@@ -125,11 +125,12 @@ void paintBorder(QPainter &p, const QRectF &all)
 
 } // namespace
 
-QImage paintWaitLogo()
+QImage paintWaitLogo2x()
 {
-    QImage image = canvas(LogoSize.width(), LogoSize.height(), Qt::black);
+    QImage image = doubleCanvas(LogoSize, Qt::black);
     QPainter p(&image);
     prepare(p);
+    scaleToDouble(p);
     const QRectF all(QPointF(0, 0), QSizeF(LogoSize));
 
     QLinearGradient sky(all.topLeft(), all.bottomLeft());
