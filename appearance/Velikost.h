@@ -28,7 +28,7 @@ struct NavrhOkna
 {
     QSize klient{474, 375};
     int nabidka = 0; // the menu bar's height at 100 %
-    QSize ramecek;   // what the window manager's frame adds, which does not scale
+    QSize ramecek{0, 0}; // what the window manager's frame adds, which does not scale
 };
 
 // The largest factor at which the whole window fits the free area of the screen, in steps

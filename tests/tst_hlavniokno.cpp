@@ -1,5 +1,7 @@
 #include "Fixture.h"
+#include "app/frmNavod.h"
 #include "platform/Klavesy.h"
+#include "words/SeznamTajenek.h"
 #include "platform/PictureBox.h"
 #include "platform/SingleInstance.h"
 #include "app/frmHlavni.h"
@@ -12,6 +14,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <unistd.h>
 #include <QTimer>
@@ -106,6 +110,13 @@ private slots:
     void nabidky();
     void ctrlNJeNova();
     void oProgramu();
+    void velikostOkna();
+    void velikostSeUlozi_data();
+    void velikostSeUlozi();
+    void ctrlQJeKonec();
+    void navodNaF1();
+    void nejdelsiFrazeSeVejde_data();
+    void nejdelsiFrazeSeVejde();
     void altSPismenemNehada();
     void opakovaniKlavesyNeukonciNapovedu();
     void skryteOknoHada();
@@ -567,8 +578,16 @@ void TestHlavniOkno::nabidky()
             polozky << (polozka->isSeparator() ? QStringLiteral("-") : polozka->text());
         nabidky << nabidka->text() + ": " + polozky.join(", ");
     }
-    QCOMPARE(nabidky, (QStringList{"Hra: Nová, Nejlepší skóre, -, Konec", "Nastavení: Vzhled...", "Nápověda: O programu..."}));
+    QCOMPARE(nabidky, (QStringList{"Hra: Nová, Nejlepší skóre, -, Konec", "Nastavení: Vzhled..., Velikost okna",
+                                   "Nápověda: Návod ke hře, O programu..."}));
     QCOMPARE(okno->mnuNova->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+    QCOMPARE(okno->mnuKonec->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(okno->mnuNavod->shortcut(), QKeySequence(QStringLiteral("F1")));
+    QStringList velikosti;
+    for (QAction *polozka : okno->mnuVelikost->actions())
+        velikosti << polozka->text();
+    QCOMPARE(velikosti, (QStringList{"100\u00a0%", "125\u00a0%", "150\u00a0%", "200\u00a0%", "250\u00a0%", "300\u00a0%",
+                                     "Největší, která se vejde"}));
 }
 
 void TestHlavniOkno::ctrlNJeNova()
@@ -670,6 +689,154 @@ void TestHlavniOkno::skryteOknoHada()
     QCOMPARE(okno->Hra().Skore(), qint16(10));
     okno->StiskniPismeno(14);
     QCOMPARE(okno->Hra().Skore(), qint16(10));
+}
+
+void TestHlavniOkno::velikostOkna()
+{
+    // At 200 % every part of the window doubles, fonts and pictures included; the game in
+    // progress stays as it was, and 100 % gives back the design exactly.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Hadej(*okno, "OZ");
+    const QString zobrazeni = okno->lblTajenka->text();
+    const int vyskaNabidky = okno->menuBar()->height();
+    okno->NastavVelikost(200);
+    QCOMPARE(okno->Meritko(), 2.0);
+    QCOMPARE(okno->mnuVelikost->actions().at(3)->isChecked(), true);
+    QCOMPARE(okno->picProstor->size(), QSize(948, 750));
+    QCOMPARE(okno->picScena[1]->geometry(), QRect(0, 498, 946, 244));
+    QCOMPARE(okno->lblTajenka->geometry(), QRect(32, 12, 626, 82));
+    QCOMPARE(okno->cmdPismeno[25]->geometry(), QRect(368, 144, 48, 48));
+    QCOMPARE(okno->cmdPismeno[0]->font().pointSizeF(), 19.5);
+    QCOMPARE(okno->lblSkore->font().pointSizeF(), 24.0);
+    QVERIFY(okno->menuBar()->height() > vyskaNabidky);
+    QCOMPARE(okno->picScena[0]->scale(), 2.0);
+    QVERIFY2(okno->picScena[0]->usesDoubleSize() || okno->picScena[0]->doubleSizePicture().isNull(),
+             "a double-size copy, where there is one, is used at 200 %");
+    QCOMPARE(okno->lblTajenka->text(), zobrazeni);
+    QCOMPARE(okno->Hra().Chyby(), qint16(1));
+    QVERIFY(okno->cmdPismeno[14]->isHidden());
+
+    okno->NastavVelikost(100);
+    QCOMPARE(okno->picProstor->size(), QSize(474, 375));
+    QCOMPARE(okno->lblTajenka->geometry(), QRect(16, 6, 313, 41));
+    QCOMPARE(okno->cmdPismeno[0]->font().pointSizeF(), 9.75);
+    QCOMPARE(okno->lblTajenka->font().pointSizeF(), 12.0);
+    QCOMPARE(okno->menuBar()->height(), vyskaNabidky);
+    okno->hide();
+}
+
+void TestHlavniOkno::velikostSeUlozi_data()
+{
+    QTest::addColumn<QString>("ulozena"); // a null string: none stored
+    QTest::addColumn<int>("volba");
+    QTest::newRow("none: 100 %") << QString() << 100;
+    QTest::newRow("150") << "150" << 150;
+    QTest::newRow("largest") << "max" << 0;
+    QTest::newRow("not a choice: 100 %") << "175" << 100;
+    QTest::newRow("malformed: 100 %") << "dvojnásob" << 100;
+}
+
+void TestHlavniOkno::velikostSeUlozi()
+{
+    // The size is read with the other settings (a missing or malformed one is 100 %) and
+    // written back beside Vzhled and Pozice at the close.
+    QFETCH(QString, ulozena);
+    QFETCH(int, volba);
+    Fixture fixture;
+    if (!ulozena.isNull())
+        fixture.Nastaveni()->setValue("Nastavení/Velikost", ulozena);
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QCOMPARE(okno->VolbaVelikosti(), volba);
+    okno->NastavVelikost(125);
+    okno->close();
+    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Velikost").toString(), QStringLiteral("125"));
+    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Standard"));
+}
+
+void TestHlavniOkno::ctrlQJeKonec()
+{
+    // Ctrl+Q ends the game as "Konec" does: the score is offered, the settings are saved.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    okno->PrictiBody(250);
+    bool nabidnuto = false;
+    SModalnimDialogem([&](QWidget *dialog) { nabidnuto = qobject_cast<frmSkore::Okno *>(dialog) != nullptr; });
+    QTest::keyClick(okno.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTRY_VERIFY(!okno->isVisible());
+    QVERIFY(nabidnuto);
+    QCOMPARE(fixture.CtiTabulku().body[0], qint16(250));
+    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Standard"));
+}
+
+void TestHlavniOkno::navodNaF1()
+{
+    // F1 opens the shipped guide in a window of the game, decoded and scrollable; the key
+    // is no guess.
+    Fixture fixture({"KAPR"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QString text;
+    bool posuvny = false;
+    SModalnimDialogem([&](QWidget *dialog) {
+        if (auto *navod = qobject_cast<frmNavod *>(dialog)) {
+            text = navod->txtNavod->toPlainText();
+            posuvny = navod->txtNavod->verticalScrollBar()->maximum() > 0;
+            QCOMPARE(navod->windowTitle(), QStringLiteral("Návod ke hře"));
+        }
+    });
+    QTest::keyClick(okno.get(), Qt::Key_F1);
+    QVERIFY2(text.contains(QStringLiteral("průvodce hráče")), qPrintable(text.left(200)));
+    QVERIFY2(text.contains(QStringLiteral("Písmena s diakritikou")), "decoded from Windows-1250");
+    QVERIFY(!text.contains(QLatin1Char('\r')));
+    QVERIFY(posuvny);
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
+    okno->hide();
+}
+
+void TestHlavniOkno::nejdelsiFrazeSeVejde_data()
+{
+    QTest::addColumn<int>("volba");
+    for (int volba : {100, 125, 150, 200, 250, 300})
+        QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(volba))) << volba;
+}
+
+void TestHlavniOkno::nejdelsiFrazeSeVejde()
+{
+    // The longest phrase of the shipped list fits on the word line at every size, above the
+    // letter buttons; a short word keeps the design's type.
+    QFETCH(int, volba);
+    QFile seznam(QStringLiteral(KOLOVRAT_DATA_DIR "/Tajenky.txt"));
+    QVERIFY(seznam.open(QIODevice::ReadOnly));
+    const auto vysledek = words::NactiSeznam(seznam.readAll());
+    QStringList tajenky = std::get<words::SeznamTajenek>(vysledek).Tajenky;
+    std::sort(tajenky.begin(), tajenky.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    // The widest of the longest: W and M take the most room.
+    const QString nejdelsi = QStringLiteral("WMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWMWM");
+    for (const QString &tajenka : {tajenky.front(), nejdelsi}) {
+        Fixture fixture({tajenka});
+        auto okno = fixture.Okno();
+        okno->Zobraz();
+        okno->NastavVelikost(volba);
+        const QRect misto(QPoint(0, 0), okno->lblTajenka->size());
+        const QRect potreba = QFontMetrics(okno->lblTajenka->font())
+                                  .boundingRect(misto, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, okno->lblTajenka->text());
+        QVERIFY2(potreba.height() <= misto.height(), qPrintable(tajenka));
+        QVERIFY(okno->lblTajenka->geometry().bottom() < okno->cmdPismeno[0]->geometry().top());
+        okno->hide();
+    }
+    Fixture kratke({"PES"});
+    auto okno = kratke.Okno();
+    okno->Zobraz();
+    okno->NastavVelikost(volba);
+    QCOMPARE(okno->Meritko(), qMin(volba / 100.0, 2.73)); // 1920 x 1080: 300 % does not fit
+    QCOMPARE(okno->lblTajenka->font().pointSizeF(), 12.0 * okno->Meritko());
+    okno->hide();
 }
 
 QTEST_MAIN(TestHlavniOkno)

@@ -1,5 +1,6 @@
 #include "appearance/Barvy.h"
 #include "appearance/Nastaveni.h"
+#include "appearance/Velikost.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,10 @@ private slots:
     void souborNeniObycejny();
     void poziceNaObrazovce_data();
     void poziceNaObrazovce();
+    void meritko_data();
+    void meritko();
+    void ulozenaVelikost_data();
+    void ulozenaVelikost();
     void nazevVzhledu_data();
     void nazevVzhledu();
 };
@@ -216,6 +221,64 @@ void TestVzhledLogika::poziceNaObrazovce()
     QFETCH(bool, platna);
     const QList<QRect> obrazovky{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     QCOMPARE(JePoziceNaObrazovce(okno, obrazovky), platna);
+}
+
+void TestVzhledLogika::meritko_data()
+{
+    // Screens in the desktop's logical pixels: at a desktop scale of 2 a screen has half
+    // as many of them each way. The window: 474 x 375 and a menu bar of 20, no frame.
+    QTest::addColumn<QSize>("obrazovka");
+    QTest::addColumn<int>("skalovani");
+    QTest::addColumn<QList<double>>("meritka"); // for 100 %, 125 %, ..., 300 %, the largest
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << 1 << QList<double>{1, 1.25, 1.5, 1.94, 1.94, 1.94, 1.94};
+    QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 1 << QList<double>{1, 1.25, 1.5, 2, 2.5, 2.73, 2.73};
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 1 << QList<double>{1, 1.25, 1.5, 2, 2.5, 3, 5.46};
+    QTest::newRow("1366 x 768 at desktop scale 2") << QSize(1366, 768) << 2 << QList<double>{1, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("1920 x 1080 at desktop scale 2") << QSize(1920, 1080) << 2 << QList<double>{1, 1.25, 1.36, 1.36, 1.36, 1.36, 1.36};
+    QTest::newRow("3840 x 2160 at desktop scale 2") << QSize(3840, 2160) << 2 << QList<double>{1, 1.25, 1.5, 2, 2.5, 2.73, 2.73};
+}
+
+void TestVzhledLogika::meritko()
+{
+    // Each choice applies while the window fits the screen's free area, else the largest
+    // factor that fits (never below the design); "the largest" fills the height.
+    QFETCH(QSize, obrazovka);
+    QFETCH(int, skalovani);
+    QFETCH(QList<double>, meritka);
+    NavrhOkna okno;
+    okno.nabidka = 20;
+    const QSize volno = obrazovka / skalovani;
+    for (int i = 0; i < VolbyVelikosti.size(); ++i)
+        QCOMPARE(Meritko(VolbyVelikosti.at(i), okno, volno), meritka.at(i));
+    // The frame, which does not scale, counts too.
+    okno.ramecek = QSize(10, 40);
+    QVERIFY(Meritko(Nejvetsi, okno, volno) <= meritka.back());
+    QVERIFY(Meritko(Nejvetsi, okno, volno) * (375 + 20) + 40 <= qMax(volno.height(), 395 + 40));
+}
+
+void TestVzhledLogika::ulozenaVelikost_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("volba"); // -1: no choice, 100 % applies
+    QTest::newRow("100") << "100" << 100;
+    QTest::newRow("250 with blanks") << " 250 " << 250;
+    QTest::newRow("the largest") << "max" << 0;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("not offered") << "175" << -1;
+    QTest::newRow("zero") << "0" << -1;
+    QTest::newRow("words") << "velká" << -1;
+    QTest::newRow("percent sign") << "150 %" << -1;
+}
+
+void TestVzhledLogika::ulozenaVelikost()
+{
+    // A stored size reads back as written; anything else is no choice.
+    QFETCH(QString, text);
+    QFETCH(int, volba);
+    const std::optional<int> prectena = RozeberVelikost(text);
+    QCOMPARE(prectena.value_or(-1), volba);
+    if (prectena)
+        QCOMPARE(RozeberVelikost(ZapisVelikost(*prectena)), prectena);
 }
 
 void TestVzhledLogika::nazevVzhledu_data()
