@@ -73,7 +73,11 @@ void NastavBarvuTextu(QLabel *label, const QColor &barva)
 frmHlavni::frmHlavni(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_frmSkore([this] { return scores::frmSkore::Pozadi{picPozadiSkore, m_pozadiSkoreDvojite}; },
+    , m_frmSkore(
+          [this] {
+              return scores::frmSkore::Pozadi{
+                  picPozadiSkore, appearance::NactiDvojity(m_souborPozadiDvojiteho, appearance::VelikostPozadiSkore)};
+          },
                  [this] { return m_vzhled; }, this)
     , m_nahoda(&words::ZasobaTajenek::SystemoveNahodneCislo)
 {
@@ -396,11 +400,13 @@ void frmHlavni::NactiVzhledVMeritku(bool dvojite)
     const auto &vzhled = std::get<appearance::NactenyVzhled>(vysledek);
     m_dvojiteNacteno = dvojite;
     picCast = vzhled.casti;
-    m_castiDvojite = vzhled.castiDvojite;
+    m_souboryCastiDvojite = vzhled.castiDvojite;
+    m_castiDvojite = {};
     ZobrazCast();
-    picScena[1]->setPicture(vzhled.dolniCast, vzhled.dolniCastDvojita);
+    picScena[1]->setPicture(vzhled.dolniCast,
+                            appearance::NactiDvojity(vzhled.dolniCastDvojita, appearance::VelikostDolniCasti));
     picPozadiSkore = vzhled.pozadiSkore;
-    m_pozadiSkoreDvojite = vzhled.pozadiSkoreDvojite;
+    m_souborPozadiDvojiteho = vzhled.pozadiSkoreDvojite;
     NastavBarvuTextu(lblCast, vzhled.barvaCasti);
     NastavBarvuTextu(lblTajenka, vzhled.barvaTajenky);
     NastavBarvuTextu(lblSkore, vzhled.barvaSkore);
@@ -435,7 +441,10 @@ void frmHlavni::DalsiTajenka()
 
 void frmHlavni::ZobrazCast()
 {
-    picScena[0]->setPicture(picCast[m_hra.Stadium()], m_castiDvojite[m_hra.Stadium()]);
+    const int stadium = m_hra.Stadium();
+    if (m_castiDvojite[stadium].isNull())
+        m_castiDvojite[stadium] = appearance::NactiDvojity(m_souboryCastiDvojite[stadium], appearance::VelikostSceny);
+    picScena[0]->setPicture(picCast[stadium], m_castiDvojite[stadium]);
     lblCast->setText(m_hra.TextChyb());
 }
 

@@ -133,8 +133,10 @@ private:
     scores::frmSkore m_frmSkore;
     words::ZasobaTajenek::NahodneCislo m_nahoda;
     appearance::SouborNastaveni m_nastaveni;
-    std::array<QPixmap, 10> m_castiDvojite; // the stages' double-size copies, where loaded
-    QPixmap m_pozadiSkoreDvojite;
+    // The double-size copies: their files, and the pictures once first shown.
+    std::array<QString, 10> m_souboryCastiDvojite;
+    std::array<QPixmap, 10> m_castiDvojite;
+    QString m_souborPozadiDvojiteho;
     int m_volbaVelikosti = 100;
     qreal m_meritko = 1.0;
     bool m_dvojiteNacteno = false; // the appearance's double-size copies are loaded

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFuture>
+#include <QImageReader>
 #include <QLocale>
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
@@ -74,6 +75,18 @@ std::optional<QStringList> SeznamVzhledu()
     return seznam;
 }
 
+namespace {
+// A double-size copy is checked by its header only: its format and its size.
+bool JeDvojity(const QString &cesta, const QSize &velikost)
+{
+    if (!QFileInfo(cesta).isFile())
+        return false;
+    QImageReader ctecka(cesta);
+    ctecka.setDecideFormatFromContent(true);
+    return ctecka.canRead() && ctecka.size() == velikost * 2;
+}
+} // namespace
+
 std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, bool dvojite)
 {
     const QString slozka = SlozkaVzhledu(vzhled);
@@ -82,10 +95,10 @@ std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, boo
         QString soubor;
         QSize velikost;
         QPixmap *cil;
-        QPixmap *cilDvojity;
+        QString *cilDvojity;
         QFuture<QImage> jednoduchy;
-        QFuture<QImage> dvojity;
-        bool maDvojity = false;
+        QFuture<bool> dvojity;
+        QString cestaDvojita;
     };
     NactenyVzhled vysledek;
     std::vector<Obraz> obrazy;
@@ -96,16 +109,16 @@ std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, boo
 
     // Everything is decoded side by side first, then handed out in the order the files are
     // reported in, so the first bad one is named.
-    const auto nacti = [](const QString &cesta, QSize vidno) {
-        return QtConcurrent::run([cesta, vidno] { return cesta.isEmpty() ? QImage() : platform::NactiObraz(cesta, vidno); });
-    };
     for (Obraz &obraz : obrazy) {
         const QString cesta = slozka.isEmpty() ? QString() : QDir(slozka).filePath(obraz.soubor);
-        obraz.jednoduchy = nacti(cesta, obraz.velikost);
+        obraz.jednoduchy = QtConcurrent::run([cesta, vidno = obraz.velikost] {
+            return cesta.isEmpty() ? QImage() : platform::NactiObraz(cesta, vidno);
+        });
         const QString cestaDvojita = slozka.isEmpty() ? QString() : QDir(slozka).filePath(DvojityNazev(obraz.soubor));
-        obraz.maDvojity = dvojite && QFileInfo::exists(cestaDvojita);
-        if (obraz.maDvojity)
-            obraz.dvojity = nacti(cestaDvojita, obraz.velikost * 2);
+        if (dvojite && QFileInfo::exists(cestaDvojita)) {
+            obraz.cestaDvojita = cestaDvojita;
+            obraz.dvojity = QtConcurrent::run(JeDvojity, cestaDvojita, obraz.velikost);
+        }
     }
     for (Obraz &obraz : obrazy) {
         const QImage obrazek = obraz.jednoduchy.result();
@@ -114,12 +127,11 @@ std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, boo
         *obraz.cil = QPixmap::fromImage(obrazek);
     }
     for (Obraz &obraz : obrazy) {
-        if (!obraz.maDvojity)
+        if (obraz.cestaDvojita.isEmpty())
             continue;
-        const QImage obrazek = obraz.dvojity.result();
-        if (obrazek.isNull())
+        if (!obraz.dvojity.result())
             return ChybaVzhledu{vzhled, DvojityNazev(obraz.soubor)};
-        *obraz.cilDvojity = QPixmap::fromImage(obrazek);
+        *obraz.cilDvojity = obraz.cestaDvojita;
     }
 
     const std::array<std::pair<QColor *, int>, 3> barvy{
@@ -131,6 +143,13 @@ std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, boo
         *barva = std::get<QColor>(nactena);
     }
     return vysledek;
+}
+
+QPixmap NactiDvojity(const QString &cesta, const QSize &velikost)
+{
+    if (cesta.isEmpty())
+        return {};
+    return QPixmap::fromImage(platform::NactiObraz(cesta, velikost * 2));
 }
 
 std::variant<QColor, ChybaVzhledu> NactiBarvu(const QString &vzhled, int n)

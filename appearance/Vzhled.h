@@ -45,10 +45,12 @@ struct NactenyVzhled
     std::array<QPixmap, PocetStadii> casti;
     QPixmap dolniCast;
     QPixmap pozadiSkore;
-    // The double-size copies, where the appearance has them and they were asked for.
-    std::array<QPixmap, PocetStadii> castiDvojite;
-    QPixmap dolniCastDvojita;
-    QPixmap pozadiSkoreDvojite;
+    // The double-size copies, where the appearance has them and they were asked for: their
+    // files, checked to be pictures of the right size and decoded when first shown
+    // (NactiDvojity), so that a large window starts as fast as a small one.
+    std::array<QString, PocetStadii> castiDvojite;
+    QString dolniCastDvojita;
+    QString pozadiSkoreDvojite;
     QColor barvaCasti;
     QColor barvaTajenky;
     QColor barvaSkore;
@@ -56,9 +58,14 @@ struct NactenyVzhled
 
 // Loads the pictures (decoded side by side on the machine's cores) and the three colours of
 // the main window, and reports the first bad file in the order: stages 0 to 9, DownPart.dat,
-// ScoreBackground.dat, Colors.dat. With `dvojite`, the double-size copies are loaded too; a
-// missing copy is no fault (the picture is then scaled), a broken one is.
+// ScoreBackground.dat, Colors.dat. With `dvojite`, the double-size copies are checked too: a
+// missing copy is no fault (the picture is then scaled), one that is no picture of twice
+// the size is.
 std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, bool dvojite = false);
+
+// A double-size copy checked by NactiVzhled; a null pixmap when it cannot be decoded after
+// all, and the picture is then scaled instead.
+QPixmap NactiDvojity(const QString &cesta, const QSize &velikost);
 
 // Colour line n of the appearance's Colors.dat, read afresh on every call.
 std::variant<QColor, ChybaVzhledu> NactiBarvu(const QString &vzhled, int n);

@@ -4,6 +4,7 @@
 # waits, and the CPU time used while it waits.
 #
 # usage: bench/startup.sh <build folder> [runs]
+# KOLOVRAT_VELIKOST=200 starts the game at that window size (a stored setting).
 set -euo pipefail
 unset QT_QPA_PLATFORM
 
@@ -35,6 +36,10 @@ cp "$BUILD/kolovrat" "$WORK/game/"
 cp -r "$ROOT/Data" "$WORK/game/Data"
 cp "$BUILD/bench/kolovrat_minimal" "$WORK/"
 export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run
+if [ -n "${KOLOVRAT_VELIKOST:-}" ]; then
+    mkdir -p "$WORK/config/Kolovrat"
+    printf '[Nastaven%%ED]\nVelikost=%s\n' "$KOLOVRAT_VELIKOST" > "$WORK/config/Kolovrat/Kolovrat.conf"
+fi
 
 # One long-lived X client reports every window that is mapped; polling a file for its report
 # adds no X connections (starting many short-lived clients beside a starting program makes
