@@ -51,6 +51,8 @@ private slots:
     void pozice();
     void minimalizovaneOkno();
     void obrovskyObrazek();
+    void dvojiteKopie();
+    void poskozenaDvojitaKopie();
     void zacatekPng_data();
     void zacatekPng();
     void podvrzenaHodnotaNastaveni();
@@ -225,6 +227,48 @@ void TestVzhled::obrovskyObrazek()
     QCOMPARE(okno->picCast[0].size(), QSize(473, 249));
     QCOMPARE(BodScenty(*okno), QColor(30, 60, 90).rgb());
     okno->hide();
+}
+
+void TestVzhled::dvojiteKopie()
+{
+    // The double-size copies are used at 200 %, not even read at 100 %; a picture without
+    // one is scaled.
+    Fixture fixture;
+    QImage dvojita(946, 498, QImage::Format_RGB32);
+    dvojita.fill(QColor(200, 10, 10));
+    QVERIFY(dvojita.save(fixture.Cesta("Appearances/Standard/Part0@2x.dat"), "PNG"));
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(okno->picScena[0]->doubleSizePicture().isNull());
+    okno->NastavVelikost(200);
+    QVERIFY(okno->picScena[0]->usesDoubleSize());
+    QCOMPARE(okno->picScena[0]->doubleSizePicture().toImage().pixel(5, 5), QColor(200, 10, 10).rgb());
+    QVERIFY2(!okno->picScena[1]->usesDoubleSize(), "the lower panel has no copy: it is scaled");
+    const QImage scena = okno->picScena[0]->grab().toImage();
+    QCOMPARE(scena.size(), QSize(946, 498));
+    QCOMPARE(scena.pixel(600, 400), QColor(200, 10, 10).rgb());
+    okno->hide();
+}
+
+void TestVzhled::poskozenaDvojitaKopie()
+{
+    // A broken double-size copy is reported like a broken picture, naming its file.
+    Fixture fixture;
+    fixture.ZapisSoubor("Appearances/Standard/Part3@2x.dat", "toto není obrázek");
+    fixture.Nastaveni()->setValue("Nastavení/Velikost", "200");
+    auto okno = fixture.Okno();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
+    QCOMPARE(fixture.Zpravy.front().text, ZpravaVzhledu("Standard", "Part3@2x.dat"));
+
+    // One of the wrong size is no double-size copy either.
+    Fixture druha;
+    QImage mala(473, 249, QImage::Format_RGB32);
+    mala.fill(Qt::white);
+    QVERIFY(mala.save(druha.Cesta("Appearances/Standard/DownPart@2x.dat"), "PNG"));
+    druha.Nastaveni()->setValue("Nastavení/Velikost", "200");
+    auto druheOkno = druha.Okno();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, druheOkno->Zobraz());
+    QCOMPARE(druha.Zpravy.front().text, ZpravaVzhledu("Standard", "DownPart@2x.dat"));
 }
 
 void TestVzhled::zacatekPng_data()
