@@ -200,7 +200,12 @@ void frmHlavni::Zobraz()
 {
     Form_Load();
     show();
-    // The frame is known only once the window is shown: centre again with it.
+    // The frame is known only once the window is shown: the largest size that fits may be
+    // a little smaller with it, and the centre moves.
+    if (const qreal meritko = UrciMeritko(); meritko != m_meritko) {
+        m_meritko = meritko;
+        UplatniMeritko();
+    }
     if (m_vycentrovat)
         Vycentruj();
     picProstor->setFocus();

@@ -42,7 +42,7 @@ void OverCteni(const QByteArray &obsah)
 
     TabulkaSkore tabulka;
     tabulka.NactiZaznamy(*radky);
-    for (const QString &jmeno : tabulka.Jmena)
+    for (const QString &jmeno : tabulka.jmena)
         POZADUJ(!jmeno.contains(QLatin1Char(',')) && !jmeno.contains(QStringLiteral("\r\n")));
 
     const std::optional<QByteArray> soubor = tabulka.ObsahSouboru();
@@ -60,8 +60,8 @@ void OverCteni(const QByteArray &obsah)
     POZADUJ(!TabulkaSkore::ZkontrolujHlavicku(*znovu));
     TabulkaSkore prectena;
     prectena.NactiZaznamy(*znovu);
-    POZADUJ(prectena.Jmena == tabulka.Jmena);
-    POZADUJ(prectena.Body == tabulka.Body);
+    POZADUJ(prectena.jmena == tabulka.jmena);
+    POZADUJ(prectena.body == tabulka.body);
     POZADUJ(prectena.ObsahSouboru() == soubor);
 }
 
