@@ -104,7 +104,6 @@ new_game() {
     rm -rf "$GAME" "$WORK/config-$CASE"
     mkdir -p "$GAME" "$WORK/run"
     chmod 700 "$WORK/run"
-    rm -f "$WORK/run/kolovrat.lock"
     cp "$EXE" "$GAME/kolovrat"
     cp -r "$DATA" "$GAME/Data"
     export XDG_CONFIG_HOME=$WORK/config-$CASE XDG_RUNTIME_DIR=$WORK/run
@@ -266,8 +265,13 @@ others() {
     xdotool search --onlyvisible --classname '^kolovrat$' 2>/dev/null | grep -vx "$MAIN"
 }
 
-popup_open() { [ -n "$(others)" ]; }
 popup_closed() { [ -z "$(others)" ]; }
+
+# A window of the game that was not there before (the list of ids in BEFORE); sets POPUP.
+new_window() {
+    POPUP=$(others | grep -vxF -f <(printf '%s\n' $BEFORE) | head -n1)
+    [ -n "$POPUP" ]
+}
 
 # Opens a menu of the menu bar by a click on its caption (x within the window), waits for it,
 # picks an item with the arrow keys and Return, and waits until the menu has closed.
@@ -278,13 +282,12 @@ menu() {
     # Move in from elsewhere, so that the window sees the pointer arrive.
     xdotool mousemove --sync 0 0
     xdotool mousemove --sync $((WIN_X + x)) $((WIN_Y + MENU_H / 2))
+    BEFORE=$(others)
     xdotool click 1
-    wait_until "$CHANGE_TIMEOUT" popup_open || { echo "     the menu did not open"; return 1; }
-    local popup
-    popup=$(others | head -n1)
+    wait_until "$CHANGE_TIMEOUT" new_window || { echo "     the menu did not open"; return 1; }
     xdotool key --delay 40 "$@"
     # The item may open a window of its own at once; only the menu itself has to go.
-    wait_until "$CHANGE_TIMEOUT" is_gone "$popup" || { echo "     the menu did not close after $*"; return 1; }
+    wait_until "$CHANGE_TIMEOUT" is_gone "$POPUP" || { echo "     the menu did not close after $*"; return 1; }
 }
 MENU_HRA=20
 MENU_NASTAVENI=75
@@ -711,11 +714,12 @@ case_position_off_screen() {
     ok "a stored position off every screen: shown centred, the centred position stored"
 }
 
-for test_case in case_start_and_close case_missing_word_list case_word_from_keyboard \
-    case_lost_game_and_high_score case_hint case_appearance_chooser case_single_copy case_scale_factor_2 \
-    case_alt_letters case_held_hint case_lock_files case_pipe_as_settings case_word_list_with_lf \
-    case_position_off_screen; do
-    $test_case
+ALL_CASES="start_and_close missing_word_list word_from_keyboard lost_game_and_high_score hint
+    appearance_chooser single_copy scale_factor_2 alt_letters held_hint lock_files pipe_as_settings
+    word_list_with_lf position_off_screen"
+# KOLOVRAT_CASES picks some of them by name, to look into one while working on it.
+for test_case in ${KOLOVRAT_CASES:-$ALL_CASES}; do
+    "case_$test_case"
 done
 
 if [ "$FAILED" -ne 0 ]; then
