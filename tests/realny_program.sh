@@ -243,8 +243,8 @@ geometry() {
 # Sets MAIN, WIN_X, WIN_Y, WIDTH, HEIGHT and MENU_H.
 main_window() {
     MAIN=$(window "Kolovrat 1.1")
-    [ -n "$MAIN" ] || return 1
-    focus "$MAIN" || return 1
+    [ -n "$MAIN" ] || { echo "     no window \"Kolovrat 1.1\" within $WINDOW_TIMEOUT s"; return 1; }
+    focus "$MAIN" || { echo "     the main window did not take the focus"; return 1; }
     local where
     # The window is centred again once its frame is known: read the place until it stays
     # the same across a settled picture.
@@ -254,7 +254,8 @@ main_window() {
         WIN_X=$X
         WIN_Y=$Y
         MENU_H=$((HEIGHT - 375))
-        settled_shot 0 0 474 375 client 9 || return 1
+        settled_shot 0 0 474 375 client 9 ||
+            { echo "     the main window at $X,$Y ($WIDTH x $HEIGHT) shows no settled picture"; return 1; }
         geometry "$MAIN"
         [ "$where" = "$X,$Y,$WIDTH,$HEIGHT" ] && return 0
     done
