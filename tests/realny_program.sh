@@ -3,6 +3,11 @@
 # through xdotool, screenshots through ImageMagick. Each case gets a fresh copy of the game
 # folder, so the executable finds its Data folder beside itself, and fresh user settings.
 #
+# Nothing here sleeps in the hope that the game has caught up: every step waits, with a
+# time limit, for what it expects to see (a window, the focus, a picture, a file, the end of
+# the process). The only plain waits are short poll intervals and the X server's key
+# auto-repeat, which needs real time to pass.
+#
 # usage: realny_program.sh <kolovrat executable> <shipped Data folder> <kolovrat-highscore>
 set -uo pipefail
 unset QT_QPA_PLATFORM # the game must show real windows here
@@ -15,38 +20,86 @@ SHOTS=${KOLOVRAT_SHOTS:-$WORK/shots}
 mkdir -p "$SHOTS"
 SCREEN_W=1280
 SCREEN_H=1024
-MENU_H=0 # measured at the first start
+MENU_H=0 # measured at every start
 FAILED=0
 CASE=""
+POLL=0.05          # between two looks at the screen, a file or a process
+WINDOW_TIMEOUT=15  # a window of the game appears (generous: sanitizer builds start slowly)
+CHANGE_TIMEOUT=5   # the game answers a key, a click or a closed box
+
+# Copies of the game still running: this shell's running jobs other than the X server. Only
+# jobs are ever killed, never a process found by its name.
+running_games() {
+    jobs -pr | grep -vx "${XVFB_PID:-none}"
+}
 
 cleanup() {
-    pkill -P $$ kolovrat 2>/dev/null
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+    local pid
+    for pid in $(running_games); do
+        kill -9 "$pid" 2>/dev/null
+    done
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    chmod -R u+rwX "$WORK" 2>/dev/null
     rm -rf "$WORK"
 }
 trap cleanup EXIT
 
-# --- the X server ---------------------------------------------------------------------
-exec 3> "$WORK/display"
-Xvfb -displayfd 3 -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$WORK/display")"
-exec 3>&-
+# --- waiting ----------------------------------------------------------------------------
 
-# --- helpers --------------------------------------------------------------------------
+now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
+
+# Runs the command until it succeeds; false when it still fails after the given seconds.
+wait_until() {
+    local deadline=$(($(now_us) + $1 * 1000000))
+    shift
+    until "$@"; do
+        [ "$(now_us)" -lt "$deadline" ] || return 1
+        sleep "$POLL"
+    done
+}
+
+# --- the X server -------------------------------------------------------------------------
+
+# -noreset: without it, Xvfb resets when its last client leaves and refuses the next one for
+# a moment, which is exactly between two cases.
+exec 3> "$WORK/display"
+Xvfb -displayfd 3 -noreset -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+exec 3>&-
+# Xvfb writes its display number once it accepts clients.
+if ! wait_until 10 test -s "$WORK/display"; then
+    echo "FAIL: Xvfb did not start within 10 s: $(cat "$WORK/xvfb.log")"
+    exit 1
+fi
+export DISPLAY=":$(head -n1 "$WORK/display")"
+
+# --- helpers ----------------------------------------------------------------------------
+
+# Keys a case holds down must never stay down for the next case.
+release_keys() {
+    xdotool keyup ctrl alt shift k o l v 2>/dev/null
+}
+
 fail() {
     echo "FAIL [$CASE]: $*"
     import -window root "$SHOTS/fail-$CASE.png" 2>/dev/null
     FAILED=$((FAILED + 1))
-    pkill -9 -P $$ kolovrat 2>/dev/null
+    release_keys
+    local pid
+    for pid in $(running_games); do
+        kill -9 "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
     return 1
 }
 
-ok() { echo "ok   [$CASE]: $*"; }
+took() { printf '%d.%d s' $((($(now_us) - CASE_T0) / 1000000)) $((($(now_us) - CASE_T0) / 100000 % 10)); }
+ok() { echo "ok   [$CASE]: $* ($(took))"; }
+note() { echo "note [$CASE]: $*"; }
 
 # A fresh game folder and fresh user settings.
 new_game() {
+    CASE_T0=$(now_us)
     GAME=$WORK/$CASE
     rm -rf "$GAME" "$WORK/config-$CASE"
     mkdir -p "$GAME" "$WORK/run"
@@ -62,24 +115,53 @@ words() {
     printf '%s\n' "$@" | iconv -f UTF-8 -t WINDOWS-1250 | sed 's/$/\r/' > "$GAME/Data/Tajenky.txt"
 }
 
+# Starts the game (after an optional command prefix such as env or setpriv) and sets PID.
 start() {
-    "$GAME/kolovrat" > "$WORK/$CASE.log" 2>&1 &
+    "$@" "$GAME/kolovrat" > "$WORK/$CASE.log" 2>&1 &
     PID=$!
 }
 
-# Waits for a window with exactly this title and prints its id.
+# Waits for a visible window with exactly this title and prints its id.
 window() {
-    timeout 15 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+    timeout "${2:-$WINDOW_TIMEOUT}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+# The id of a visible window with exactly this title, without waiting.
+visible() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
+}
+
+is_shown() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+
+is_gone() { ! is_shown "$1"; }
+
+# Waits for whichever of the titles shows first; sets SEEN to that title and SEEN_ID.
+first_window() {
+    local title
+    SEEN=""
+    SEEN_ID=""
+    seen_one() {
+        for title in "$@"; do
+            SEEN_ID=$(visible "$title")
+            [ -n "$SEEN_ID" ] && SEEN=$title && return 0
+        done
+        return 1
+    }
+    wait_until "$WINDOW_TIMEOUT" seen_one "$@"
+}
+
+# Gives the keyboard focus to a window and waits until it has it. There is no window
+# manager: a closed box leaves the focus nowhere, so every step sets it itself.
+focus() {
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
 }
 
 # Waits for the process to end and sets STATUS.
 finished() {
     local pid=$1
-    for _ in $(seq 150); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$pid" 2>/dev/null; then
+    if ! wait_until "${2:-$WINDOW_TIMEOUT}" eval "! kill -0 $pid 2>/dev/null"; then
         STATUS=timeout
         return 1
     fi
@@ -87,66 +169,148 @@ finished() {
     STATUS=$?
 }
 
-main_window() {
-    MAIN=$(window "Kolovrat 1.1")
-    [ -n "$MAIN" ] || return 1
-    xdotool windowfocus --sync "$MAIN"
-    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-    WIN_X=$X
-    WIN_Y=$Y
-    MENU_H=$((HEIGHT - 375))
+# The colour of one pixel of the client area, as "r g b". Reading the main window alone is
+# several times faster than reading the whole screen; without a compositor it reads what
+# the screen shows there.
+pixel() {
+    import -window "$MAIN" -crop "1x1+$1+$((MENU_H + $2))" -depth 8 txt:- 2>/dev/null |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
 }
 
-# Opens a menu of the menu bar by a click on its caption (x within the window) and picks
-# an item with the arrow keys.
+# A screenshot of a rectangle of the client area. Stripped of its time stamps, the same
+# pixels always make the same file.
+shot() {
+    import -window "$MAIN" -crop "$3x$4+$1+$((MENU_H + $2))" +repage -strip "$SHOTS/$5.png" 2>/dev/null
+}
+
+same_picture() {
+    cmp -s "$SHOTS/$1.png" "$SHOTS/$2.png"
+}
+
+# A rectangle is settled when two screenshots in a row are the same; given a number of
+# colours, it must also show at least that many, so that a window not yet painted does not
+# count as settled.
+settled_once() {
+    local x=$1 y=$2 w=$3 h=$4 name=$5 colours=${6:-0}
+    [ -f "$SHOTS/$name.png" ] && cp "$SHOTS/$name.png" "$SHOTS/$name-previous.png"
+    shot "$x" "$y" "$w" "$h" "$name" && [ -f "$SHOTS/$name-previous.png" ] && same_picture "$name" "$name-previous" &&
+        { [ "$colours" -eq 0 ] || [ "$(identify -format %k "$SHOTS/$name.png" 2>/dev/null)" -ge "$colours" ]; }
+}
+
+settled_shot() {
+    rm -f "$SHOTS/$5.png" "$SHOTS/$5-previous.png"
+    wait_until "$CHANGE_TIMEOUT" settled_once "$@"
+    local result=$?
+    rm -f "$SHOTS/$5-previous.png"
+    return $result
+}
+
+# Waits until a rectangle no longer looks like an earlier screenshot, then until it settles.
+changed_once() {
+    shot "$1" "$2" "$3" "$4" "$5" && ! same_picture "$5" "$6"
+}
+
+changed_shot() {
+    wait_until "$CHANGE_TIMEOUT" changed_once "$@" && settled_shot "$1" "$2" "$3" "$4" "$5"
+}
+
+# Waits until a rectangle looks exactly like an earlier screenshot.
+same_once() {
+    shot "$1" "$2" "$3" "$4" "$5" && same_picture "$5" "$6"
+}
+
+same_shot() {
+    wait_until "$CHANGE_TIMEOUT" same_once "$@"
+}
+
+# Waits until the pixel has the given colour.
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+# The hint's red: the style shades the red face a little; red must clearly dominate.
+is_red() {
+    local r g b
+    read -r r g b <<< "$1"
+    [ -n "$b" ] && [ "$r" -gt 200 ] && [ $((r - g)) -gt 90 ] && [ $((r - b)) -gt 90 ]
+}
+
+pixel_red() { is_red "$(pixel "$1" "$2")"; }
+
+geometry() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+# Finds the main window, focuses it, and waits until it stands still and is painted.
+# Sets MAIN, WIN_X, WIN_Y, WIDTH, HEIGHT and MENU_H.
+main_window() {
+    MAIN=$(window "Kolovrat 1.1")
+    [ -n "$MAIN" ] || { echo "     no window \"Kolovrat 1.1\" within $WINDOW_TIMEOUT s"; return 1; }
+    focus "$MAIN" || { echo "     the main window did not take the focus"; return 1; }
+    local where
+    # The window is centred again once its frame is known: read the place until it stays
+    # the same across a settled picture.
+    geometry "$MAIN"
+    while :; do
+        where="$X,$Y,$WIDTH,$HEIGHT"
+        WIN_X=$X
+        WIN_Y=$Y
+        MENU_H=$((HEIGHT - 375))
+        settled_shot 0 0 474 375 client 9 ||
+            { echo "     the main window at $X,$Y ($WIDTH x $HEIGHT) shows no settled picture"; return 1; }
+        geometry "$MAIN"
+        [ "$where" = "$X,$Y,$WIDTH,$HEIGHT" ] && return 0
+    done
+}
+
+# Other visible windows of the game besides the main one (menus, boxes, the splash).
+others() {
+    xdotool search --onlyvisible --classname '^kolovrat$' 2>/dev/null | grep -vx "$MAIN"
+}
+
+popup_closed() { [ -z "$(others)" ]; }
+
+# A window of the game that was not there before (the list of ids in BEFORE); sets POPUP.
+new_window() {
+    POPUP=$(others | grep -vxF -f <(printf '%s\n' $BEFORE) | head -n1)
+    [ -n "$POPUP" ]
+}
+
+# Opens a menu of the menu bar by a click on its caption (x within the window), waits for it,
+# picks an item with the arrow keys and Return, and waits until the menu has closed.
 menu() {
     local x=$1
     shift
-    # There is no window manager: give the focus back after a closed box took it away.
-    xdotool windowfocus --sync "$MAIN"
+    focus "$MAIN" || { echo "     the main window did not take the focus"; return 1; }
     # Move in from elsewhere, so that the window sees the pointer arrive.
-    xdotool mousemove 0 0
-    sleep 0.1
-    xdotool mousemove $((WIN_X + x)) $((WIN_Y + MENU_H / 2))
-    sleep 0.1
+    xdotool mousemove --sync 0 0
+    xdotool mousemove --sync $((WIN_X + x)) $((WIN_Y + MENU_H / 2))
+    BEFORE=$(others)
     xdotool click 1
-    sleep 0.4
-    xdotool key --delay 80 "$@"
+    wait_until "$CHANGE_TIMEOUT" new_window || { echo "     the menu did not open"; return 1; }
+    xdotool key --delay 40 "$@"
+    # The item may open a window of its own at once; only the menu itself has to go.
+    wait_until "$CHANGE_TIMEOUT" is_gone "$POPUP" || { echo "     the menu did not close after $*"; return 1; }
 }
 MENU_HRA=20
 MENU_NASTAVENI=75
 MENU_NAPOVEDA=135
 
 type_keys() {
-    xdotool windowfocus --sync "$MAIN"
-    xdotool type --delay 60 "$1"
-    sleep 0.3
+    focus "$MAIN" || return 1
+    xdotool type --delay 30 "$1"
 }
 
-# Answers a message box with Enter once it is there.
+# Answers a message box with Enter once it is there, and waits until it has gone.
 answer() {
     local id
     id=$(window "$1")
     [ -n "$id" ] || return 1
-    xdotool windowfocus --sync "$id" 2>/dev/null
-    sleep 0.2
+    answer_id "$id"
+}
+
+answer_id() {
+    focus "$1" || return 1
     xdotool key Return
-    sleep 0.3
-}
-
-# The colour of one pixel of the client area, as "r g b".
-pixel() {
-    import -window root -crop "1x1+$((WIN_X + $1))+$((WIN_Y + MENU_H + $2))" -depth 8 txt:- 2>/dev/null |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-
-# A screenshot of a rectangle of the client area.
-shot() {
-    import -window root -crop "$3x$4+$((WIN_X + $1))+$((WIN_Y + MENU_H + $2))" "$SHOTS/$5.png" 2>/dev/null
-}
-
-same_picture() {
-    [ "$(compare -metric AE "$SHOTS/$1.png" "$SHOTS/$2.png" null: 2>&1)" = "0" ]
+    wait_until "$CHANGE_TIMEOUT" is_gone "$1"
 }
 
 quit_by_menu() {
@@ -163,9 +327,9 @@ case_start_and_close() {
     shot 0 0 474 375 main-window
     local cx=$(((SCREEN_W - 474) / 2)) cy=$(((SCREEN_H - 375 - MENU_H) / 2))
     [ "$WIN_X" -eq "$cx" ] && [ "$WIN_Y" -eq "$cy" ] || { fail "not centred: $WIN_X,$WIN_Y instead of $cx,$cy"; return; }
-    [ -z "$(xdotool search --onlyvisible --name '.' 2>/dev/null | grep -vx "$MAIN")" ] ||
-        { fail "another window besides the main one is visible"; return; }
-    quit_by_menu
+    # The splash hides as the main window shows.
+    wait_until "$CHANGE_TIMEOUT" popup_closed || { fail "another window besides the main one is visible"; return; }
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
     finished $PID || { fail "did not end after Konec"; return; }
     [ "$STATUS" -eq 0 ] || { fail "exit status $STATUS"; return; }
     grep -q '^Vzhled=Standard$' "$SETTINGS" || { fail "Vzhled not saved"; return; }
@@ -191,15 +355,20 @@ case_word_from_keyboard() {
     words "!jediné slovo" "žluťoučký kůň"
     start
     main_window || { fail "no main window"; return; }
-    type_keys "lutocky"
+    type_keys "lutocky" || { fail "the main window did not take the focus"; return; }
     answer "Slovo dokončeno" || { fail "no \"Slovo dokončeno\" box"; return; }
     answer "Vyčerpaná zásoba" || { fail "no exhaustion box for a one-word list"; return; }
     kill -0 $PID || { fail "the game ended"; return; }
-    quit_by_menu
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
     # 190 points beat the shipped table: the closing offers them.
     answer "Nejlepší skóre" || { fail "the score was not offered on close"; return; }
     finished $PID && [ "$STATUS" -eq 0 ] || { fail "close failed ($STATUS)"; return; }
     ok "a word solved from the keyboard with accents, both boxes answered, score offered on close"
+}
+
+rank_8_is_tester() {
+    "$HIGHSCORE" --print "$GAME/Data/Main/HighScore.dat" > "$WORK/table.txt" 2>/dev/null &&
+        [ "$(sed -n 9p "$WORK/table.txt")" = "Tester,180" ]
 }
 
 case_lost_game_and_high_score() {
@@ -211,44 +380,45 @@ case_lost_game_and_high_score() {
     shot 0 0 400 249 scene-stage0
     # Three words without a miss make 360 points; nine misses take 180 of them.
     for _ in 1 2 3; do
-        type_keys "olv"
+        type_keys "olv" || { fail "the main window did not take the focus"; return; }
         answer "Slovo dokončeno" || { fail "no \"Slovo dokončeno\""; return; }
         answer "Vyčerpaná zásoba" || { fail "no exhaustion box"; return; }
     done
-    type_keys "abcdefghi"
-    shot 0 0 400 249 scene-stage9
-    same_picture scene-stage0 scene-stage9 && { fail "stage 9 looks like stage 0"; return; }
-    type_keys "j"
+    type_keys "abcdefghi" || { fail "the main window did not take the focus"; return; }
+    changed_shot 0 0 400 249 scene-stage9 scene-stage0 || { fail "stage 9 looks like stage 0"; return; }
+    type_keys "j" || { fail "the main window did not take the focus"; return; }
     answer "Konec hry" || { fail "no \"Konec hry\" box"; return; }
     local dialog
     dialog=$(window "Nejlepší skóre")
     [ -n "$dialog" ] || { fail "no high-score dialog for 180 points"; return; }
-    sleep 0.3
-    xdotool type --delay 60 "Tester"
+    focus "$dialog" || { fail "the high-score dialog did not take the focus"; return; }
+    xdotool type --delay 30 "Tester"
     xdotool key Return
-    sleep 0.5
-    "$HIGHSCORE" --print "$GAME/Data/Main/HighScore.dat" > "$WORK/table.txt"
+    wait_until "$CHANGE_TIMEOUT" is_gone "$dialog" || { fail "the high-score dialog stayed after Enter"; return; }
     # Rank 8, below Křemílek's 200 (line 1 is the header).
-    [ "$(sed -n 9p "$WORK/table.txt")" = "Tester,180" ] || { fail "Tester,180 not at rank 8: $(cat "$WORK/table.txt")"; return; }
+    wait_until "$CHANGE_TIMEOUT" rank_8_is_tester || { fail "Tester,180 not at rank 8: $(cat "$WORK/table.txt")"; return; }
 
     # A miss shows stage 1; Ctrl+N starts a new game on stage 0 again.
-    main_window
-    type_keys "x"
-    shot 0 0 400 249 scene-stage1
-    same_picture scene-stage0 scene-stage1 && { fail "a miss did not change the picture"; return; }
+    main_window || { fail "the main window is gone after the table"; return; }
+    type_keys "x" || { fail "the main window did not take the focus"; return; }
+    changed_shot 0 0 400 249 scene-stage1 scene-stage0 || { fail "a miss did not change the picture"; return; }
     xdotool key ctrl+n
-    sleep 0.5
-    shot 0 0 400 249 scene-after-new
-    same_picture scene-stage0 scene-after-new || { fail "Ctrl+N did not show stage 0"; return; }
+    same_shot 0 0 400 249 scene-after-new scene-stage0 || { fail "Ctrl+N did not show stage 0"; return; }
 
-    menu $MENU_NAPOVEDA Down Return
+    menu $MENU_NAPOVEDA Down Return || { fail "O programu could not be chosen"; return; }
     answer "O programu" || { fail "no About box"; return; }
-    menu $MENU_HRA Down Down Return
+    menu $MENU_HRA Down Down Return || { fail "Nejlepší skóre could not be chosen"; return; }
     answer "Nejlepší skóre" || { fail "the table was not shown"; return; }
-    quit_by_menu
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
     finished $PID && [ "$STATUS" -eq 0 ] || { fail "close failed ($STATUS)"; return; }
     ok "lost game offered 180, name entered, found decoded at rank 8; Ctrl+N, About, table"
 }
+
+# Button A (an interior letter of KOLOVRAT) and button B (not in the word), a few pixels
+# inside their faces.
+A_X=19
+A_Y=$((249 + 48 + 3))
+B_X=$((19 + 24))
 
 case_hint() {
     CASE=hint
@@ -256,22 +426,20 @@ case_hint() {
     words "KOLOVRAT"
     start
     main_window || { fail "no main window"; return; }
-    # Button A (interior letter) and button B (not in the word), a few pixels inside.
-    local a_x=19 a_y=$((249 + 48 + 3)) b_x=$((19 + 24)) before
-    before=$(pixel $a_x $a_y)
+    local before_a before_b after_b
+    before_a=$(pixel $A_X $A_Y)
+    before_b=$(pixel $B_X $A_Y)
     xdotool keydown ctrl keydown k keydown o keydown l keydown v
-    sleep 0.4
+    wait_until "$CHANGE_TIMEOUT" pixel_red $A_X $A_Y || { fail "button A is not red: $(pixel $A_X $A_Y)"; return; }
     shot 0 249 473 122 hint
-    read -r r g b <<< "$(pixel $a_x $a_y)"
-    read -r br bg bb <<< "$(pixel $b_x $a_y)"
+    # The same repaint that turned A red has drawn B.
+    after_b=$(pixel $B_X $A_Y)
     xdotool keyup v keyup l keyup o keyup k keyup ctrl
-    sleep 0.4
-    # The style shades the red face a little; red must clearly dominate.
-    [ "$r" -gt 200 ] && [ $((r - g)) -gt 90 ] && [ $((r - b)) -gt 90 ] || { fail "button A is not red: $r $g $b"; return; }
-    [ "$br $bg $bb" = "$before" ] || { fail "button B changed colour: $br $bg $bb"; return; }
-    [ "$(pixel $a_x $a_y)" = "$before" ] || { fail "the hint stayed after the keys were released"; return; }
-    quit_by_menu
-    finished $PID
+    [ "$after_b" = "$before_b" ] || { fail "button B changed colour: $after_b"; return; }
+    wait_until "$CHANGE_TIMEOUT" pixel_is $A_X $A_Y "$before_a" ||
+        { fail "the hint stayed after the keys were released: $(pixel $A_X $A_Y)"; return; }
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $PID || { fail "did not end after Konec"; return; }
     ok "Ctrl+K+O+L+V turns A red and leaves B; released, the colours come back"
 }
 
@@ -281,28 +449,27 @@ case_appearance_chooser() {
     start
     main_window || { fail "no main window"; return; }
     shot 0 0 400 249 standard
-    menu $MENU_NASTAVENI Down Return
+    menu $MENU_NASTAVENI Down Return || { fail "Vzhled could not be chosen"; return; }
     local chooser
     chooser=$(window "Vybrat vzhled")
     [ -n "$chooser" ] || { fail "no chooser"; return; }
+    focus "$chooser" || { fail "the chooser did not take the focus"; return; }
     # Noc, Standard, Tabule: Standard is selected, Up picks Noc.
     xdotool key Up Return
-    sleep 0.5
-    shot 0 0 400 249 noc
-    same_picture standard noc && { fail "the appearance did not change"; return; }
+    wait_until "$CHANGE_TIMEOUT" is_gone "$chooser" || { fail "the chooser stayed after Enter"; return; }
+    changed_shot 0 0 400 249 noc standard || { fail "the appearance did not change"; return; }
     xdotool windowmove --sync "$MAIN" 100 150
-    main_window
-    quit_by_menu
+    main_window || { fail "the main window is gone after the move"; return; }
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
     finished $PID && [ "$STATUS" -eq 0 ] || { fail "close failed"; return; }
     grep -q '^Vzhled=Noc$' "$SETTINGS" || { fail "Noc not saved: $(cat "$SETTINGS")"; return; }
 
     start
     main_window || { fail "no main window on the second start"; return; }
     [ "$WIN_X,$WIN_Y" = "100,150" ] || { fail "position not restored: $WIN_X,$WIN_Y"; return; }
-    shot 0 0 400 249 noc-again
-    same_picture noc noc-again || { fail "Noc not loaded on the second start"; return; }
-    quit_by_menu
-    finished $PID
+    same_shot 0 0 400 249 noc-again noc || { fail "Noc not loaded on the second start"; return; }
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $PID || { fail "did not end after Konec"; return; }
     ok "chooser switched to Noc; position and appearance restored at the next start"
 }
 
@@ -322,16 +489,15 @@ case_single_copy() {
     wait $first 2>/dev/null
     start
     main_window || { fail "a killed copy's lock blocked the next start"; return; }
-    quit_by_menu
-    finished $PID
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $PID || { fail "did not end after Konec"; return; }
     ok "a second copy is refused while the first runs; a killed copy does not block"
 }
 
 case_scale_factor_2() {
     CASE=scale_factor_2
     new_game
-    QT_SCALE_FACTOR=2 "$GAME/kolovrat" > "$WORK/$CASE.log" 2>&1 &
-    PID=$!
+    start env QT_SCALE_FACTOR=2
     main_window || { fail "no main window at scale 2"; return; }
     # Twice the client area, and the whole window still fits a 1920 x 1080 screen.
     [ "$WIDTH" -eq 948 ] || { fail "width $WIDTH at scale 2"; return; }
@@ -342,9 +508,219 @@ case_scale_factor_2() {
     ok "at QT_SCALE_FACTOR=2 the window is ${WIDTH} x ${HEIGHT} and fits 1920 x 1080"
 }
 
-for test_case in case_start_and_close case_missing_word_list case_word_from_keyboard \
-    case_lost_game_and_high_score case_hint case_appearance_chooser case_single_copy case_scale_factor_2; do
-    $test_case
+case_alt_letters() {
+    CASE=alt_letters
+    new_game
+    words "KAPR"
+    start
+    main_window || { fail "no main window"; return; }
+    # The scene holds the miss counter "0 / 9" and the stage picture; the word is below.
+    shot 0 0 473 249 scene-before
+    shot 0 249 340 48 word-before
+    focus "$MAIN" || { fail "the main window did not take the focus"; return; }
+    xdotool key alt+h alt+n alt+a
+    type_keys "a" || { fail "the main window did not take the focus"; return; }
+    # The plain a comes after the Alt keys: once it shows, the game has dealt with them.
+    changed_shot 0 249 340 48 word-a word-before || { fail "a plain a after the Alt keys did not uncover A"; return; }
+    shot 0 0 473 249 scene-after-alt
+    same_picture scene-before scene-after-alt || { fail "Alt+H, Alt+N or Alt+A counted as a miss"; return; }
+    # Alt with a letter of the word uncovers nothing; a plain miss after it marks the moment.
+    xdotool key alt+p
+    type_keys "x" || { fail "the main window did not take the focus"; return; }
+    changed_shot 0 0 473 249 scene-miss scene-before || { fail "a plain x after Alt+P counted no miss"; return; }
+    shot 0 249 340 48 word-after-alt-p
+    same_picture word-a word-after-alt-p || { fail "Alt+P uncovered P"; return; }
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $PID && [ "$STATUS" -eq 0 ] || { fail "close failed ($STATUS)"; return; }
+    ok "Alt+H, Alt+N and Alt+A count no miss, Alt+P uncovers nothing; plain a and x still guess"
+}
+
+case_held_hint() {
+    CASE=held_hint
+    new_game
+    words "KOLOVRAT"
+    local delay_ms=660
+    if command -v xset > /dev/null; then
+        xset q | grep -q 'auto repeat: *on' || xset r on
+        xset q | grep -q 'auto repeat: *on' || { fail "the X server's key auto-repeat cannot be switched on"; return; }
+        delay_ms=$(xset q | sed -n 's/.*auto repeat delay: *\([0-9]*\).*/\1/p')
+    else
+        note "xset (x11-xserver-utils) is missing: relying on Xvfb's default auto-repeat, on after 660 ms"
+    fi
+    start
+    main_window || { fail "no main window"; return; }
+    local before_a
+    before_a=$(pixel $A_X $A_Y)
+    xdotool keydown ctrl keydown k keydown o keydown l keydown v
+    wait_until "$CHANGE_TIMEOUT" pixel_red $A_X $A_Y || { fail "button A is not red: $(pixel $A_X $A_Y)"; return; }
+    xdotool keyup ctrl
+    # Real time has to pass: the X server starts repeating the held V only after its
+    # auto-repeat delay. A second of repeats (press and release pairs) follows.
+    sleep "$(((delay_ms + 1000) / 1000)).$(((delay_ms + 1000) % 1000 / 100))"
+    pixel_red $A_X $A_Y || { fail "the hint went after Ctrl's release and the key repeat: A is $(pixel $A_X $A_Y)"; return; }
+    xdotool keyup v
+    wait_until "$CHANGE_TIMEOUT" pixel_is $A_X $A_Y "$before_a" ||
+        { fail "A did not come back to its colour after V was released: $(pixel $A_X $A_Y)"; return; }
+    xdotool keyup k keyup o keyup l
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $PID || { fail "did not end after Konec"; return; }
+    ok "the hint held with K O L V stays through Ctrl's release and ${delay_ms} ms + 1 s of key repeat; V's release ends it"
+}
+
+# Focuses a box and waits until its picture stands still, then keeps it as a screenshot.
+box_once() {
+    [ -f "$SHOTS/$2.png" ] && cp "$SHOTS/$2.png" "$SHOTS/$2-previous.png"
+    import -window "$1" +repage -strip "$SHOTS/$2.png" 2>/dev/null && [ -f "$SHOTS/$2-previous.png" ] &&
+        same_picture "$2" "$2-previous"
+}
+
+box_shot() {
+    rm -f "$SHOTS/$2.png" "$SHOTS/$2-previous.png"
+    focus "$1" && wait_until "$CHANGE_TIMEOUT" box_once "$@"
+}
+
+case_lock_files() {
+    CASE=lock_files
+    new_game
+    # A copy killed before it wrote its process number leaves an empty lock behind.
+    : > "$XDG_RUNTIME_DIR/kolovrat.lock"
+    start
+    first_window "Kolovrat 1.1" "Chyba" || { fail "neither the main window nor an error box appeared"; return; }
+    [ "$SEEN" = "Kolovrat 1.1" ] || { fail "an empty lock file stopped the start with an error box"; return; }
+    main_window || { fail "no main window"; return; }
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $PID && [ "$STATUS" -eq 0 ] || { fail "close failed ($STATUS)"; return; }
+
+    # The refusal of a second copy, to tell it from other error boxes by its look.
+    start
+    local first=$PID box
+    main_window || { fail "no main window"; return; }
+    start
+    local second=$PID
+    box=$(window "Chyba")
+    [ -n "$box" ] || { fail "the second copy showed no error box"; return; }
+    box_shot "$box" another-copy || { fail "the second copy's box did not settle"; return; }
+    answer_id "$box" || { fail "the second copy's box stayed after Enter"; return; }
+    finished $second || { fail "the second copy did not end"; return; }
+    PID=$first
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $first || { fail "the first copy did not end after Konec"; return; }
+
+    local checked="an empty lock does not block"
+    if [ "$(id -u)" -eq 0 ] && id nobody > /dev/null 2>&1; then
+        : > "$XDG_RUNTIME_DIR/kolovrat.lock"
+        chown nobody "$XDG_RUNTIME_DIR/kolovrat.lock"
+        start
+        box=$(window "Chyba")
+        [ -n "$box" ] || { fail "a lock owned by another user gave no error box"; return; }
+        box_shot "$box" foreign-lock || { fail "the box for a foreign lock did not settle"; return; }
+        same_picture another-copy foreign-lock && { fail "a lock owned by another user was reported as another copy"; return; }
+        answer_id "$box" || { fail "the box stayed after Enter"; return; }
+        finished $PID || { fail "did not end after the error box"; return; }
+        [ "$STATUS" -ne 0 ] || { fail "exit status 0 after the error box"; return; }
+        rm -f "$XDG_RUNTIME_DIR/kolovrat.lock"
+        checked+="; a foreign lock gives its own error"
+    else
+        note "not root: no lock owned by another user can be made; that check is skipped"
+    fi
+
+    # A runtime folder that cannot be written. Root writes anywhere, so as root the game runs
+    # as nobody; Qt's fallback folder for the lock goes under TMPDIR, inside this test.
+    local runner=() owner
+    owner=$(id -un)
+    if [ "$(id -u)" -eq 0 ]; then
+        if id nobody > /dev/null 2>&1 && setpriv --reuid=nobody --regid=nogroup --clear-groups true 2> /dev/null; then
+            runner=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+            owner=nobody
+        else
+            note "setpriv or the user nobody is missing: the read-only runtime folder is skipped"
+            ok "$checked"
+            return
+        fi
+    fi
+    local ro=$WORK/readonly
+    rm -rf "$ro"
+    mkdir -p "$ro/run" "$ro/config" "$ro/home" "$ro/tmp"
+    chmod 755 "$WORK" "$ro"
+    chmod 700 "$ro/config" "$ro/home" "$ro/tmp"
+    chown -R "$owner" "$ro/run" "$ro/config" "$ro/home" "$ro/tmp" 2>/dev/null
+    chmod 500 "$ro/run"
+    start "${runner[@]}" env XDG_RUNTIME_DIR="$ro/run" XDG_CONFIG_HOME="$ro/config" HOME="$ro/home" TMPDIR="$ro/tmp"
+    first_window "Kolovrat 1.1" "Chyba" || { fail "with a read-only runtime folder, neither window nor box appeared"; return; }
+    if [ "$SEEN" = "Chyba" ]; then
+        box_shot "$SEEN_ID" readonly-runtime || { fail "the box for a read-only folder did not settle"; return; }
+        same_picture another-copy readonly-runtime && { fail "a read-only runtime folder was reported as another copy"; return; }
+        answer_id "$SEEN_ID" || { fail "the box stayed after Enter"; return; }
+        finished $PID || { fail "did not end after the error box"; return; }
+        checked+="; a read-only runtime folder gives its own error"
+    else
+        main_window || { fail "no main window"; return; }
+        quit_by_menu || { fail "Konec could not be chosen"; return; }
+        finished $PID && [ "$STATUS" -eq 0 ] || { fail "close failed ($STATUS)"; return; }
+        checked+="; with a read-only runtime folder the game starts (as $owner)"
+    fi
+    chmod 700 "$ro/run"
+    chmod 700 "$WORK"
+    ok "$checked"
+}
+
+case_pipe_as_settings() {
+    CASE=pipe_as_settings
+    new_game
+    mkdir -p "$(dirname "$SETTINGS")"
+    mkfifo "$SETTINGS"
+    start
+    main_window || { fail "no main window with a pipe as the settings file"; return; }
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $PID || { fail "did not end after Konec with a pipe as the settings file"; return; }
+    [ "$STATUS" -eq 0 ] || { fail "exit status $STATUS"; return; }
+    [ -f "$SETTINGS" ] && [ ! -p "$SETTINGS" ] || { fail "the settings file is no ordinary file: $(ls -l "$SETTINGS")"; return; }
+    grep -q '^Vzhled=Standard$' "$SETTINGS" || { fail "Vzhled not saved: $(cat "$SETTINGS")"; return; }
+    ok "a pipe as the settings file: the game starts, ends and leaves an ordinary file"
+}
+
+case_word_list_with_lf() {
+    CASE=word_list_with_lf
+    new_game
+    # 3,000 words, LF line ends only and no comment line at the top.
+    printf '%s\n' {A..Z}{A..Z}{A..Z}KA | head -n 3000 > "$GAME/Data/Tajenky.txt"
+    start
+    local box
+    box=$(window "Chyba" 5)
+    [ -n "$box" ] || { fail "no error box within 5 s"; return; }
+    geometry "$box"
+    [ "$HEIGHT" -le "$SCREEN_H" ] && [ "$WIDTH" -le "$SCREEN_W" ] ||
+        { fail "the error box is ${WIDTH} x ${HEIGHT}, larger than the screen"; return; }
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$SCREEN_W" ] && [ $((Y + HEIGHT)) -le "$SCREEN_H" ] ||
+        { fail "the error box at $X,$Y reaches off the screen"; return; }
+    import -window "$box" "$SHOTS/lf-error.png" 2>/dev/null
+    answer_id "$box" || { fail "the box stayed after Enter"; return; }
+    finished $PID || { fail "did not end after the error box"; return; }
+    [ "$STATUS" -ne 0 ] || { fail "exit status 0 after a fatal error"; return; }
+    ok "an LF word list: error box ${WIDTH} x ${HEIGHT} within 5 s, exit status $STATUS"
+}
+
+case_position_off_screen() {
+    CASE=position_off_screen
+    new_game
+    mkdir -p "$(dirname "$SETTINGS")"
+    printf '[Nastaven%%ED]\nPozice="40000,100"\n' > "$SETTINGS"
+    start
+    main_window || { fail "no main window"; return; }
+    local cx=$(((SCREEN_W - 474) / 2)) cy=$(((SCREEN_H - 375 - MENU_H) / 2))
+    [ "$WIN_X,$WIN_Y" = "$cx,$cy" ] || { fail "not centred: $WIN_X,$WIN_Y instead of $cx,$cy"; return; }
+    quit_by_menu || { fail "Konec could not be chosen"; return; }
+    finished $PID && [ "$STATUS" -eq 0 ] || { fail "close failed ($STATUS)"; return; }
+    grep -q "^Pozice=\"$cx,$cy\"\$" "$SETTINGS" || { fail "stored position not the centred one: $(cat "$SETTINGS")"; return; }
+    ok "a stored position off every screen: shown centred, the centred position stored"
+}
+
+ALL_CASES="start_and_close missing_word_list word_from_keyboard lost_game_and_high_score hint
+    appearance_chooser single_copy scale_factor_2 alt_letters held_hint lock_files pipe_as_settings
+    word_list_with_lf position_off_screen"
+# KOLOVRAT_CASES picks some of them by name, to look into one while working on it.
+for test_case in ${KOLOVRAT_CASES:-$ALL_CASES}; do
+    "case_$test_case"
 done
 
 if [ "$FAILED" -ne 0 ]; then
