@@ -405,7 +405,7 @@ case_lost_game_and_high_score() {
     xdotool key ctrl+n
     same_shot 0 0 400 249 scene-after-new scene-stage0 || { fail "Ctrl+N did not show stage 0"; return; }
 
-    menu $MENU_NAPOVEDA Down Return || { fail "O programu could not be chosen"; return; }
+    menu $MENU_NAPOVEDA Down Down Return || { fail "O programu could not be chosen"; return; }
     answer "O programu" || { fail "no About box"; return; }
     menu $MENU_HRA Down Down Return || { fail "Nejlepší skóre could not be chosen"; return; }
     answer "Nejlepší skóre" || { fail "the table was not shown"; return; }
@@ -454,8 +454,8 @@ case_appearance_chooser() {
     chooser=$(window "Vybrat vzhled")
     [ -n "$chooser" ] || { fail "no chooser"; return; }
     focus "$chooser" || { fail "the chooser did not take the focus"; return; }
-    # Noc, Standard, Tabule: Standard is selected, Up picks Noc.
-    xdotool key Up Return
+    # Noc, Pohádka, Standard, Tabule, Zima: Standard is selected, two steps up is Noc.
+    xdotool key Up Up Return
     wait_until "$CHANGE_TIMEOUT" is_gone "$chooser" || { fail "the chooser stayed after Enter"; return; }
     changed_shot 0 0 400 249 noc standard || { fail "the appearance did not change"; return; }
     xdotool windowmove --sync "$MAIN" 100 150
