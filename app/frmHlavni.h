@@ -68,6 +68,7 @@ public:
     QAction *mnuSkore;
     QAction *mnuKonec;
     QAction *mnuVzhled;
+    QAction *mnuTajenky;
     QAction *mnuOProgramu;
 
     static QString TextOProgramu();
@@ -106,6 +107,7 @@ private:
     void mnuNova_Click();
     void mnuSkore_Click();
     void mnuVzhled_Click();
+    void mnuTajenky_Click();
     void mnuOProgramu_Click();
 
     game::Hra m_hra;

@@ -567,7 +567,7 @@ void TestHlavniOkno::nabidky()
             polozky << (polozka->isSeparator() ? QStringLiteral("-") : polozka->text());
         nabidky << nabidka->text() + ": " + polozky.join(", ");
     }
-    QCOMPARE(nabidky, (QStringList{"Hra: Nová, Nejlepší skóre, -, Konec", "Nastavení: Vzhled...", "Nápověda: O programu..."}));
+    QCOMPARE(nabidky, (QStringList{"Hra: Nová, Nejlepší skóre, -, Konec", "Nastavení: Vzhled..., Tajenky...", "Nápověda: O programu..."}));
     QCOMPARE(okno->mnuNova->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
 }
 
