@@ -188,6 +188,10 @@ void TestTajenky::zobrazeniSeznamu()
     QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), (QStringList{"KOČKA", "PES"}));
     QCOMPARE(Deti(okno.trvSeznam->topLevelItem(2)), QStringList{"ŽLUŤOUČKÝ KŮŇ"});
     QCOMPARE(okno.cboTema->count(), 3);
+    // The first theme is current, its name ready to be changed.
+    QCOMPARE(okno.cboTema->currentIndex(), 0);
+    QCOMPARE(okno.txtTema->text(), QStringLiteral("Zvířata"));
+    QCOMPARE(okno.trvSeznam->currentItem(), okno.trvSeznam->topLevelItem(0));
     QCOMPARE(okno.lblStav->text(), QStringLiteral("Tajenek v seznamu: 4, témat: 3."));
     QVERIFY(!okno.cmdUlozit->isEnabled());
     QCOMPARE(okno.cmdUlozit->toolTip(), QStringLiteral("Seznam nebyl změněn."));
@@ -352,7 +356,7 @@ void TestTajenky::temata()
     frmTajenky okno;
     okno.show();
     okno.txtTema->setFocus();
-    Pis(okno.txtTema, "rostliny");
+    Prepis(okno.txtTema, "rostliny");
     QCOMPARE(okno.lblDuvodTematu->text(), QStringLiteral("Téma \"Rostliny\" už v seznamu je."));
     QVERIFY(!okno.cmdNoveTema->isEnabled());
     Prepis(okno.txtTema, "Moje slova");
@@ -651,7 +655,7 @@ void TestTajenky::dovozZeSouboru()
     bool videno = false;
     SDialogem<frmDovoz>([&](frmDovoz *nahled) {
         videno = true;
-        QCOMPARE(nahled->windowTitle(), QStringLiteral("Načíst tajenky ze souboru"));
+        QCOMPARE(nahled->windowTitle(), QStringLiteral("Tajenky ze souboru"));
         QCOMPARE(nahled->lblShrnuti->text(), "Soubor \"" + cesta + "\" (kódování UTF-8)\nPřijaté řádky: 2, odmítnuté řádky: 2.");
         QStringList radky;
         for (int i = 0; i < nahled->trvRadky->topLevelItemCount(); ++i) {

@@ -28,7 +28,7 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
     , m_prijatych(dovoz.PocetPrijatych())
 {
     setObjectName(QStringLiteral("frmDovoz"));
-    setWindowTitle(QStringLiteral("Načíst tajenky ze souboru"));
+    setWindowTitle(QStringLiteral("Tajenky ze souboru"));
 
     lblShrnuti = new QLabel(this);
     lblShrnuti->setObjectName(QStringLiteral("lblShrnuti"));

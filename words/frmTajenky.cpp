@@ -73,6 +73,9 @@ QLabel *Duvod(QWidget *rodic, const char *jmeno, const QString &pristupnyNazev)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     NastavBarvu(label, Cervena);
+    // Room for two lines from the start, so that a reason does not move the controls below.
+    label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
@@ -126,7 +129,7 @@ void frmTajenky::VytvorOvladaci()
     lblSeznam->setBuddy(trvSeznam);
 
     // The entry: the box, the reason beside it, the theme it goes to.
-    auto *grpTajenka = new QGroupBox(QStringLiteral("Tajenka"), this);
+    auto *grpTajenka = new QGroupBox(QStringLiteral("Úprava tajenek"), this);
     auto *lblTajenka = new QLabel(QStringLiteral("&Tajenka:"), grpTajenka);
     txtTajenka = new QLineEdit(grpTajenka);
     txtTajenka->setObjectName(QStringLiteral("txtTajenka"));
@@ -155,7 +158,7 @@ void frmTajenky::VytvorOvladaci()
     mrizkaTajenky->addLayout(tlacitkaTajenky, 3, 0, 1, 2);
     mrizkaTajenky->setColumnStretch(1, 1);
 
-    auto *grpTema = new QGroupBox(QStringLiteral("Téma"), this);
+    auto *grpTema = new QGroupBox(QStringLiteral("Úprava témat"), this);
     auto *lblNazevTematu = new QLabel(QStringLiteral("&Název:"), grpTema);
     txtTema = new QLineEdit(grpTema);
     txtTema->setObjectName(QStringLiteral("txtTema"));
@@ -262,6 +265,8 @@ void frmTajenky::Nacti()
         trvSeznam->topLevelItem(chyba.misto.tema)->setExpanded(true);
     if (trvSeznam->topLevelItemCount() == 1)
         trvSeznam->topLevelItem(0)->setExpanded(true);
+    // The first theme is the current one: its name stands in the theme box.
+    cboTema_Changed(cboTema->currentIndex());
 }
 
 void frmTajenky::ZobrazSeznam()
