@@ -162,6 +162,7 @@ private slots:
     void dovozZeSouboru();
     void dovozStorno();
     void dovozDoExistujicihoTematu();
+    void dovozEnteremDoNovehoTematu();
     void escapeSeZepta();
     void klavesnice();
     void pristupneNazvy();
@@ -730,16 +731,44 @@ void TestTajenky::dovozDoExistujicihoTematu()
     okno.NastavVyberSouboru([&](QWidget *) { return cesta; });
     okno.show();
     SDialogem<frmDovoz>([&](frmDovoz *nahled) {
-        nahled->cboTema->setEditText(QStringLiteral("Кот"));
+        // Typed where the player types: the box, which passes the keys to its line.
+        QComboBox *radek = nahled->cboTema;
+        nahled->cboTema->lineEdit()->selectAll();
+        Pis(radek, QStringLiteral("Кот"));
         QCOMPARE(nahled->lblDuvodTematu->text(), QStringLiteral("Znaky \"К\", \"о\" a \"т\" nelze v souboru tajenek uložit."));
         QVERIFY(!nahled->cmdPridat->isEnabled());
-        nahled->cboTema->setEditText(QStringLiteral("zvířata"));
+        QTest::keyClick(radek, Qt::Key_Return);
+        QVERIFY(nahled->isVisible());
+        nahled->cboTema->lineEdit()->selectAll();
+        Pis(radek, QStringLiteral("zvířata"));
         QCOMPARE(nahled->lblDuvodTematu->text(), QString());
-        QTest::keyClick(nahled->cboTema, Qt::Key_Return);
+        QTest::keyClick(radek, Qt::Key_Return);
+        QVERIFY(!nahled->isVisible());
     });
     QTest::mouseClick(okno.cmdNacist, Qt::LeftButton);
     QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), (QStringList{"KOČKA", "PES", "KLOKAN"}));
     QCOMPARE(okno.trvSeznam->topLevelItemCount(), 2);
+    fixture.Odpovedi = {Odpoved::Ano};
+    okno.close();
+}
+
+void TestTajenky::dovozEnteremDoNovehoTematu()
+{
+    // Enter in the theme box takes the lines into the new theme it names, not into the
+    // theme the box held before.
+    Fixture fixture(MalySeznam);
+    QTemporaryDir slozka;
+    const QString cesta = Soubor(slozka, QStringLiteral("slova.txt"), "klokan\n");
+    frmTajenky okno;
+    okno.NastavVyberSouboru([&](QWidget *) { return cesta; });
+    okno.show();
+    SDialogem<frmDovoz>([&](frmDovoz *nahled) {
+        QCOMPARE(nahled->focusWidget(), nahled->cboTema);
+        QTest::keyClick(nahled->cboTema, Qt::Key_Return);
+        QVERIFY(!nahled->isVisible());
+    });
+    QTest::mouseClick(okno.cmdNacist, Qt::LeftButton);
+    QCOMPARE(Temata(okno), (QStringList{"Zvířata (2)", "Rostliny (1)", "Moje slova (1)"}));
     fixture.Odpovedi = {Odpoved::Ano};
     okno.close();
 }

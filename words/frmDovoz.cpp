@@ -123,6 +123,10 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
     setTabOrder(cboTema, cmdPridat);
     setTabOrder(cmdPridat, cmdStorno);
 
+    // Enter in the theme box adds the lines; the box itself would put back the theme
+    // chosen before and keep the key.
+    cboTema->installEventFilter(this);
+    cboTema->lineEdit()->installEventFilter(this);
     connect(cboTema, &QComboBox::editTextChanged, this, &frmDovoz::ObnovTlacitka);
     connect(cmdPridat, &QPushButton::clicked, this, [this] {
         if (cmdPridat->isEnabled())
@@ -152,6 +156,19 @@ void frmDovoz::ObnovTlacitka()
     lblDuvodTematu->setText(duvod.value_or(QString()));
     cmdPridat->setEnabled(!duvod);
     cmdPridat->setToolTip(duvod.value_or(QString()));
+}
+
+bool frmDovoz::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if ((objekt == cboTema || objekt == cboTema->lineEdit()) && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            if (cmdPridat->isEnabled())
+                accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
 }
 
 void frmDovoz::keyPressEvent(QKeyEvent *event)
