@@ -340,7 +340,34 @@ case_import_with_refused_line() {
     ok "a UTF-8 LF file: the preview shows the refused line, the taken ones saved under \"Moje slova\""
 }
 
-for test_case in case_add_word_then_dealt case_import_with_refused_line; do
+case_faults_of_a_hand_edited_list() {
+    CASE=faults_of_a_hand_edited_list
+    new_game
+    words "! Zvířata" "PES" "KOČKA"
+    start
+    main_window || { fail "no main window"; return; }
+    # Edited by hand while the game runs: a digit and a word twice.
+    words "! Zvířata" "PES" "KOČKA" "kos1" "" "! Ptáci" "pes"
+    local id
+    id=$(open_word_list) || { fail "no window \"Tajenky\""; return; }
+    settled_shot "$id" tajenky-faults
+    if text=$(ocr tajenky-faults); then
+        echo "$text" | grep -q "Seznam nelze uložit" && echo "$text" | grep -q 'Nepovolený znak "1"' ||
+            { fail "the faults are not shown: $(echo "$text" | tr '\n' ' ')"; return; }
+    fi
+    # Uložit is off: its letter saves nothing, as the file shows once the game has ended.
+    cp "$LIST" "$WORK/hand-edited.txt"
+    xdotool key alt+u
+    xdotool key Escape
+    gone "Tajenky" || { fail "the window did not close"; return; }
+    main_window
+    menu $MENU_HRA Up Return
+    finished || { fail "the game did not end"; return; }
+    cmp -s "$LIST" "$WORK/hand-edited.txt" || { fail "a faulty list was saved"; return; }
+    ok "a list edited by hand while the game runs: its faults shown, nothing saved"
+}
+
+for test_case in case_add_word_then_dealt case_import_with_refused_line case_faults_of_a_hand_edited_list; do
     $test_case
 done
 

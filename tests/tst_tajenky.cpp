@@ -390,7 +390,7 @@ void TestTajenky::chybnySeznamNelzeUlozit()
     QVERIFY(okno.trvSeznam->topLevelItem(0)->isExpanded());
     QVERIFY(!okno.cmdUlozit->isEnabled());
     const QString proc = QStringLiteral("Seznam nelze uložit. Chybu mají 3 tajenky, první z nich je \"PES\" (téma "
-                                        "\"Zvířata\") – Tajenka je v seznamu vícekrát (také v tématu \"Ptáci\").");
+                                        "\"Zvířata\") – tajenka je v seznamu vícekrát (také v tématu \"Ptáci\").");
     QCOMPARE(okno.cmdUlozit->toolTip(), proc);
     QCOMPARE(okno.lblStav->text(), "Tajenek v seznamu: 3, témat: 2. " + proc);
 

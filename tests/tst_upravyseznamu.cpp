@@ -352,13 +352,13 @@ void TestUpravySeznamu::kontrolaCelehoSeznamu()
     QCOMPARE(kontrola.chyby.at(3).misto, (MistoTajenky{2, 0}));
     QCOMPARE(kontrola.Shrnuti(seznam.Temata()),
              QStringLiteral("Seznam nelze uložit. Chybu mají 4 tajenky, první z nich je \"PES\" (téma \"Zvířata\") – "
-                            "Tajenka je v seznamu vícekrát (také v tématu \"Ptáci\")."));
+                            "tajenka je v seznamu vícekrát (také v tématu \"Ptáci\")."));
     // The game refuses the same list.
     QVERIFY(TajenkySouboru(*seznam.Obsah()).front().startsWith(QStringLiteral("refused")));
 
     const UpravySeznamu jedna = UpravySeznamu::Rozeber(Cp1250({"! Jiné", "PES", "ab"}));
     QCOMPARE(jedna.Zkontroluj().Shrnuti(jedna.Temata()),
-             QStringLiteral("Seznam nelze uložit. Chybu má 1 tajenka: \"AB\" (téma \"Jiné\") – Tajenka musí mít "
+             QStringLiteral("Seznam nelze uložit. Chybu má 1 tajenka: \"AB\" (téma \"Jiné\") – tajenka musí mít "
                             "alespoň 3 písmena (mezery se nepočítají)."));
 }
 

@@ -213,12 +213,15 @@ QString KontrolaSeznamu::Shrnuti(const QList<Tema> &temata) const
     const Tema &tema = temata.at(prvni.misto.tema);
     const QString tajenka = VUvozovkach(Ukazka(game::VelkaPismena(tema.Tajenky().at(prvni.misto.tajenka))))
                             + VTematu(temata, prvni.misto.tema, QStringLiteral("téma "));
+    // The reason goes on the sentence after a dash, so it starts in lower case.
+    QString duvod = prvni.duvod;
+    duvod[0] = duvod.at(0).toLower();
     const qsizetype pocet = chyby.size();
     if (pocet == 1)
-        return hlava + QStringLiteral("Chybu má 1 tajenka: ") + tajenka + QStringLiteral(" – ") + prvni.duvod;
+        return hlava + QStringLiteral("Chybu má 1 tajenka: ") + tajenka + QStringLiteral(" – ") + duvod;
     const QString kolik = pocet <= 4 ? QStringLiteral("Chybu mají ") : QStringLiteral("Chybu má ");
     return hlava + kolik + PocetTajenekText(pocet) + QStringLiteral(", první z nich je ") + tajenka
-           + QStringLiteral(" – ") + prvni.duvod;
+           + QStringLiteral(" – ") + duvod;
 }
 
 // ---------------------------------------------------------------- taking the file apart

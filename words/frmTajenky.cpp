@@ -98,6 +98,7 @@ void NastavChybu(QTreeWidgetItem *polozka, const QString &duvod)
 {
     polozka->setText(1, duvod);
     polozka->setToolTip(0, duvod);
+    polozka->setToolTip(1, duvod);
     const QBrush barva = duvod.isEmpty() ? QBrush() : QBrush(Cervena);
     polozka->setForeground(0, barva);
     polozka->setForeground(1, barva);
@@ -124,7 +125,7 @@ void frmTajenky::VytvorOvladaci()
     trvSeznam->setAccessibleDescription(QStringLiteral("Témata a jejich tajenky; Delete odebere vybranou položku"));
     trvSeznam->setHeaderLabels({QStringLiteral("Tajenka"), QStringLiteral("Chyba")});
     trvSeznam->setUniformRowHeights(true);
-    trvSeznam->setColumnWidth(0, 260);
+    trvSeznam->setColumnWidth(0, 220);
     trvSeznam->installEventFilter(this);
     lblSeznam->setBuddy(trvSeznam);
 
@@ -240,7 +241,7 @@ void frmTajenky::VytvorOvladaci()
     connect(cmdZavrit, &QPushButton::clicked, this, &frmTajenky::reject);
 
     // Room for the list and the reasons, and well inside a 1366 x 768 screen with the frame.
-    resize(900, 580);
+    resize(1000, 600);
 }
 
 // ---------------------------------------------------------------- loading and showing
