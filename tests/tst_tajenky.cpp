@@ -575,8 +575,12 @@ void TestTajenky::neuspesneUlozeni()
 void TestTajenky::obnovitPuvodni_data()
 {
     QTest::addColumn<bool>("vlastniSlozka");
-    QTest::newRow("a portable copy whose list was overwritten") << false;
-    QTest::newRow("a copy with the player's own folder") << true;
+    QTest::addColumn<QByteArray>("dodany"); // the shipped list of a copy with its own folder
+    QTest::addColumn<bool>("hracuvZustane");
+    QTest::newRow("a portable copy whose list was overwritten") << false << QByteArray() << false;
+    QTest::newRow("a copy with the player's own folder") << true << PuvodniSeznam() << false;
+    // Without a usable shipped list the player's copy becomes the original instead.
+    QTest::newRow("own folder, the shipped list faulty") << true << QByteArray("PES\r\npes") << true;
 }
 
 void TestTajenky::obnovitPuvodni()
@@ -585,12 +589,13 @@ void TestTajenky::obnovitPuvodni()
     // player's own copy is removed, so the shipped one applies again. Either way the window
     // shows the original list and the game reads it again.
     QFETCH(bool, vlastniSlozka);
+    QFETCH(QByteArray, dodany);
+    QFETCH(bool, hracuvZustane);
     Fixture fixture({"SLOVO"});
     QTemporaryDir vlastni;
     const QString hracuv = vlastni.filePath(QStringLiteral("Tajenky.txt"));
     if (vlastniSlozka) {
-        // The shipped list of an installed copy is the original.
-        fixture.ZapisSoubor(QStringLiteral("Tajenky.txt"), PuvodniSeznam());
+        fixture.ZapisSoubor(QStringLiteral("Tajenky.txt"), dodany);
         Soubor(vlastni, QStringLiteral("Tajenky.txt"), "MOJE");
         NastavData(fixture.Data(), vlastni.path());
     }
@@ -606,7 +611,7 @@ void TestTajenky::obnovitPuvodni()
     QCOMPARE(fixture.Zpravy.front().tlacitka, Tlacitka::AnoNe);
     QVERIFY(okno.Ulozeno());
     if (vlastniSlozka)
-        QVERIFY(!QFileInfo::exists(hracuv));
+        QCOMPARE(QFileInfo::exists(hracuv), hracuvZustane);
     QCOMPARE(Obsah(NajdiSoubor(QStringLiteral("Tajenky.txt"))), PuvodniSeznam());
     QCOMPARE(okno.Seznam().Obsah(), PuvodniSeznam());
     QVERIFY(okno.trvSeznam->topLevelItemCount() > 10);

@@ -626,10 +626,14 @@ void frmTajenky::cmdObnovit_Click()
     if (odpoved != platform::Odpoved::Ano)
         return;
     // A player's own folder holds only the player's copy: without it the shipped list applies.
-    // A portable copy keeps the one list in its Data folder: the original is written back there.
+    // A portable copy keeps the one list in its Data folder: the original is written back
+    // there, and so it is where a damaged installation has no usable shipped list.
     const QString cesta = platform::HracuvSoubor(Soubor);
-    const std::optional<QString> proc = platform::MaVlastniSlozku() ? OdstranSoubor(cesta)
-                                                                     : ZapisAtomicky(cesta, PuvodniSeznam());
+    const std::optional<QByteArray> dodany = PrectiSoubor(platform::DodanySoubor(Soubor), NejvetsiSoubor);
+    const bool dodanyPlati = dodany && std::holds_alternative<SeznamTajenek>(NactiSeznam(*dodany));
+    const std::optional<QString> proc = platform::MaVlastniSlozku() && dodanyPlati
+                                            ? OdstranSoubor(cesta)
+                                            : ZapisAtomicky(cesta, PuvodniSeznam());
     if (proc) {
         platform::UkazZpravu({QStringLiteral("Původní seznam tajenek se nepodařilo obnovit.\r\r") + *proc, Titulek,
                               platform::Ikona::Varovani, platform::Tlacitka::OK});
