@@ -163,6 +163,7 @@ private slots:
     void dovozStorno();
     void dovozDoExistujicihoTematu();
     void dovozEnteremDoNovehoTematu();
+    void dovozBezPrijatychRadku();
     void escapeSeZepta();
     void klavesnice();
     void pristupneNazvy();
@@ -776,6 +777,33 @@ void TestTajenky::dovozEnteremDoNovehoTematu()
     QCOMPARE(Temata(okno), (QStringList{"Zvířata (2)", "Rostliny (1)", "Moje slova (1)"}));
     fixture.Odpovedi = {Odpoved::Ano};
     okno.close();
+}
+
+void TestTajenky::dovozBezPrijatychRadku()
+{
+    // A file whose every line is refused can only be looked at: Přidat is off and says why.
+    Fixture fixture(MalySeznam);
+    QTemporaryDir slozka;
+    const QString cesta = Soubor(slozka, QStringLiteral("slova.txt"), "pes\r\nab\r\n");
+    frmTajenky okno;
+    okno.NastavVyberSouboru([&](QWidget *) { return cesta; });
+    okno.show();
+    bool videno = false;
+    SDialogem<frmDovoz>([&](frmDovoz *nahled) {
+        videno = true;
+        QVERIFY(!nahled->cmdPridat->isEnabled());
+        QCOMPARE(nahled->lblDuvodTematu->text(), QStringLiteral("Ze souboru nelze přidat žádnou tajenku."));
+        QTest::keyClick(nahled->cboTema, Qt::Key_Return);
+        QVERIFY(nahled->isVisible());
+        QTest::keyClick(nahled->cboTema, Qt::Key_Escape);
+        QVERIFY(!nahled->isVisible());
+    });
+    QTest::mouseClick(okno.cmdNacist, Qt::LeftButton);
+    QVERIFY(videno);
+    QCOMPARE(okno.Seznam().PocetTajenek(), 3);
+    QCOMPARE(okno.trvSeznam->topLevelItemCount(), 2);
+    okno.close();
+    QVERIFY(fixture.Zpravy.isEmpty());
 }
 
 void TestTajenky::escapeSeZepta()
