@@ -13,6 +13,7 @@
 #include "platform/PictureBox.h"
 #include "words/CteniSouboru.h"
 #include "words/SeznamTajenek.h"
+#include "words/frmTajenky.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -165,6 +166,8 @@ void frmHlavni::VytvorNabidky()
     mnuNastaveni->setObjectName(QStringLiteral("mnuNastaveni"));
     mnuVzhled = mnuNastaveni->addAction(QStringLiteral("Vzhled..."), this, &frmHlavni::mnuVzhled_Click);
     mnuVzhled->setObjectName(QStringLiteral("mnuVzhled"));
+    mnuTajenky = mnuNastaveni->addAction(QStringLiteral("Tajenky..."), this, &frmHlavni::mnuTajenky_Click);
+    mnuTajenky->setObjectName(QStringLiteral("mnuTajenky"));
     mnuVelikost = mnuNastaveni->addMenu(QStringLiteral("Velikost okna"));
     mnuVelikost->setObjectName(QStringLiteral("mnuVelikost"));
     auto *velikosti = new QActionGroup(this);
@@ -615,6 +618,17 @@ void frmHlavni::mnuVzhled_Click()
     QPointer<appearance::frmVzhled> dialog = new appearance::frmVzhled(*nazvy, m_vzhled, [this] { NactiVzhled(); }, this, m_meritko);
     dialog->exec();
     delete dialog;
+}
+
+void frmHlavni::mnuTajenky_Click()
+{
+    QPointer<words::frmTajenky> dialog = new words::frmTajenky(this);
+    dialog->exec();
+    const bool ulozeno = dialog && dialog->Ulozeno();
+    delete dialog;
+    // A saved list deals from the next word on, with a fresh supply; the word on screen stays.
+    if (ulozeno)
+        NactiTajenky();
 }
 
 QString frmHlavni::TextOProgramu()

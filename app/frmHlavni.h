@@ -75,6 +75,7 @@ public:
     QAction *mnuSkore;
     QAction *mnuKonec;
     QAction *mnuVzhled;
+    QAction *mnuTajenky;
     QMenu *mnuVelikost;
     QList<QAction *> mnuVelikosti; // in the order of appearance::VolbyVelikosti
     QAction *mnuNavod;
@@ -124,6 +125,7 @@ private:
     void mnuSkore_Click();
     void mnuVzhled_Click();
     void mnuNavod_Click();
+    void mnuTajenky_Click();
     void mnuOProgramu_Click();
 
     game::Hra m_hra;

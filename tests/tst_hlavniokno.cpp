@@ -578,7 +578,7 @@ void TestHlavniOkno::nabidky()
             polozky << (polozka->isSeparator() ? QStringLiteral("-") : polozka->text());
         nabidky << nabidka->text() + ": " + polozky.join(", ");
     }
-    QCOMPARE(nabidky, (QStringList{"Hra: Nová, Nejlepší skóre, -, Konec", "Nastavení: Vzhled..., Velikost okna",
+    QCOMPARE(nabidky, (QStringList{"Hra: Nová, Nejlepší skóre, -, Konec", "Nastavení: Vzhled..., Tajenky..., Velikost okna",
                                    "Nápověda: Návod ke hře, O programu..."}));
     QCOMPARE(okno->mnuNova->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
     QCOMPARE(okno->mnuKonec->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));

@@ -1,0 +1,707 @@
+#include "words/frmTajenky.h"
+
+#include "game/Abeceda.h"
+#include "platform/DataPaths.h"
+#include "platform/MessageSeam.h"
+#include "words/CteniSouboru.h"
+#include "words/SeznamTajenek.h"
+#include "words/ZapisSouboru.h"
+#include "words/frmDovoz.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace words {
+
+QByteArray PuvodniSeznam()
+{
+    QFile soubor(QStringLiteral(":/kolovrat/Tajenky.txt"));
+    if (!soubor.open(QIODevice::ReadOnly))
+        return {};
+    return soubor.readAll();
+}
+
+namespace {
+
+const QString Soubor = QStringLiteral("Tajenky.txt");
+const QString Titulek = QStringLiteral("Tajenky");
+const QColor Cervena(0xC0, 0, 0);
+
+QString VUvozovkach(const QString &text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// What is typed shows as the game will show it: in capitals. The length never changes, so
+// the cursor stays where it was.
+class VelkaPismenaValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &vstup, int &) const override
+    {
+        vstup = game::VelkaPismena(vstup);
+        return Acceptable;
+    }
+};
+
+void NastavBarvu(QLabel *label, const QColor &barva)
+{
+    QPalette barvy = label->palette();
+    barvy.setColor(QPalette::WindowText, barva);
+    label->setPalette(barvy);
+}
+
+QLabel *Duvod(QWidget *rodic, const char *jmeno, const QString &pristupnyNazev)
+{
+    auto *label = new QLabel(rodic);
+    label->setObjectName(QLatin1String(jmeno));
+    label->setAccessibleName(pristupnyNazev);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    NastavBarvu(label, Cervena);
+    // Room for two lines from the start, so that a reason does not move the controls below.
+    label->setMinimumHeight(2 * label->fontMetrics().lineSpacing());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton *Tlacitko(QWidget *rodic, const QString &text, const char *jmeno, const QString &pristupnyNazev)
+{
+    auto *tlacitko = new QPushButton(text, rodic);
+    tlacitko->setObjectName(QLatin1String(jmeno));
+    tlacitko->setAccessibleName(pristupnyNazev);
+    // Enter belongs to the boxes (it adds a word); the dialog presses a focused button itself.
+    tlacitko->setAutoDefault(false);
+    return tlacitko;
+}
+
+QString PopisTematu(const Tema &tema)
+{
+    return NazevTematu(tema) + QStringLiteral(" (") + QString::number(tema.PocetTajenek()) + QLatin1Char(')');
+}
+
+void NastavChybu(QTreeWidgetItem *polozka, const QString &duvod)
+{
+    polozka->setText(1, duvod);
+    polozka->setToolTip(0, duvod);
+    polozka->setToolTip(1, duvod);
+    const QBrush barva = duvod.isEmpty() ? QBrush() : QBrush(Cervena);
+    polozka->setForeground(0, barva);
+    polozka->setForeground(1, barva);
+}
+
+} // namespace
+
+frmTajenky::frmTajenky(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("frmTajenky"));
+    setWindowTitle(Titulek);
+    VytvorOvladaci();
+    Nacti();
+    txtTajenka->setFocus();
+}
+
+void frmTajenky::VytvorOvladaci()
+{
+    auto *lblSeznam = new QLabel(QStringLiteral("Tajen&ky v seznamu:"), this);
+    trvSeznam = new QTreeWidget(this);
+    trvSeznam->setObjectName(QStringLiteral("trvSeznam"));
+    trvSeznam->setAccessibleName(QStringLiteral("Tajenky v seznamu"));
+    trvSeznam->setAccessibleDescription(QStringLiteral("Témata a jejich tajenky; Delete odebere vybranou položku"));
+    trvSeznam->setHeaderLabels({QStringLiteral("Tajenka"), QStringLiteral("Chyba")});
+    trvSeznam->setUniformRowHeights(true);
+    trvSeznam->setColumnWidth(0, 220);
+    trvSeznam->installEventFilter(this);
+    lblSeznam->setBuddy(trvSeznam);
+
+    // The entry: the box, the reason beside it, the theme it goes to.
+    auto *grpTajenka = new QGroupBox(QStringLiteral("Úprava tajenek"), this);
+    auto *lblTajenka = new QLabel(QStringLiteral("&Tajenka:"), grpTajenka);
+    txtTajenka = new QLineEdit(grpTajenka);
+    txtTajenka->setObjectName(QStringLiteral("txtTajenka"));
+    txtTajenka->setAccessibleName(QStringLiteral("Tajenka"));
+    txtTajenka->setValidator(new VelkaPismenaValidator(txtTajenka));
+    lblTajenka->setBuddy(txtTajenka);
+    lblDuvod = Duvod(grpTajenka, "lblDuvod", QStringLiteral("Chyba tajenky"));
+    auto *lblTema = new QLabel(QStringLiteral("&Do tématu:"), grpTajenka);
+    cboTema = new QComboBox(grpTajenka);
+    cboTema->setObjectName(QStringLiteral("cboTema"));
+    cboTema->setAccessibleName(QStringLiteral("Do tématu"));
+    lblTema->setBuddy(cboTema);
+    cmdPridat = Tlacitko(grpTajenka, QStringLiteral("&Přidat"), "cmdPridat", QStringLiteral("Přidat tajenku"));
+    cmdZmenit = Tlacitko(grpTajenka, QStringLiteral("&Změnit"), "cmdZmenit", QStringLiteral("Změnit vybranou tajenku"));
+    cmdOdebrat = Tlacitko(grpTajenka, QStringLiteral("&Odebrat"), "cmdOdebrat", QStringLiteral("Odebrat vybranou tajenku"));
+    auto *mrizkaTajenky = new QGridLayout(grpTajenka);
+    mrizkaTajenky->addWidget(lblTajenka, 0, 0);
+    mrizkaTajenky->addWidget(txtTajenka, 0, 1);
+    mrizkaTajenky->addWidget(lblDuvod, 1, 1);
+    mrizkaTajenky->addWidget(lblTema, 2, 0);
+    mrizkaTajenky->addWidget(cboTema, 2, 1);
+    auto *tlacitkaTajenky = new QHBoxLayout;
+    tlacitkaTajenky->addWidget(cmdPridat);
+    tlacitkaTajenky->addWidget(cmdZmenit);
+    tlacitkaTajenky->addWidget(cmdOdebrat);
+    mrizkaTajenky->addLayout(tlacitkaTajenky, 3, 0, 1, 2);
+    mrizkaTajenky->setColumnStretch(1, 1);
+
+    auto *grpTema = new QGroupBox(QStringLiteral("Úprava témat"), this);
+    auto *lblNazevTematu = new QLabel(QStringLiteral("&Název:"), grpTema);
+    txtTema = new QLineEdit(grpTema);
+    txtTema->setObjectName(QStringLiteral("txtTema"));
+    txtTema->setAccessibleName(QStringLiteral("Název tématu"));
+    lblNazevTematu->setBuddy(txtTema);
+    lblDuvodTematu = Duvod(grpTema, "lblDuvodTematu", QStringLiteral("Chyba názvu tématu"));
+    cmdNoveTema = Tlacitko(grpTema, QStringLiteral("Nové té&ma"), "cmdNoveTema", QStringLiteral("Přidat nové téma"));
+    cmdPrejmenovatTema = Tlacitko(grpTema, QStringLiteral("Př&ejmenovat"), "cmdPrejmenovatTema",
+                                  QStringLiteral("Přejmenovat vybrané téma"));
+    cmdOdebratTema = Tlacitko(grpTema, QStringLiteral("Odeb&rat téma"), "cmdOdebratTema",
+                              QStringLiteral("Odebrat vybrané téma i s jeho tajenkami"));
+    auto *mrizkaTematu = new QGridLayout(grpTema);
+    mrizkaTematu->addWidget(lblNazevTematu, 0, 0);
+    mrizkaTematu->addWidget(txtTema, 0, 1);
+    mrizkaTematu->addWidget(lblDuvodTematu, 1, 1);
+    auto *tlacitkaTematu = new QHBoxLayout;
+    tlacitkaTematu->addWidget(cmdNoveTema);
+    tlacitkaTematu->addWidget(cmdPrejmenovatTema);
+    tlacitkaTematu->addWidget(cmdOdebratTema);
+    mrizkaTematu->addLayout(tlacitkaTematu, 2, 0, 1, 2);
+    mrizkaTematu->setColumnStretch(1, 1);
+
+    cmdNacist = Tlacitko(this, QStringLiteral("Načíst ze &souboru..."), "cmdNacist",
+                         QStringLiteral("Načíst tajenky ze souboru"));
+    cmdObnovit = Tlacitko(this, QStringLiteral("O&bnovit původní"), "cmdObnovit",
+                          QStringLiteral("Obnovit původní seznam tajenek"));
+
+    lblStav = new QLabel(this);
+    lblStav->setObjectName(QStringLiteral("lblStav"));
+    lblStav->setAccessibleName(QStringLiteral("Stav seznamu"));
+    lblStav->setTextFormat(Qt::PlainText);
+    lblStav->setWordWrap(true);
+    cmdUlozit = Tlacitko(this, QStringLiteral("&Uložit"), "cmdUlozit", QStringLiteral("Uložit seznam"));
+    cmdZavrit = Tlacitko(this, QStringLiteral("Zavřít"), "cmdZavrit", QStringLiteral("Zavřít okno"));
+
+    auto *prava = new QVBoxLayout;
+    prava->addWidget(grpTajenka);
+    prava->addWidget(grpTema);
+    prava->addWidget(cmdNacist);
+    prava->addWidget(cmdObnovit);
+    prava->addStretch(1);
+    auto *leva = new QVBoxLayout;
+    leva->addWidget(lblSeznam);
+    leva->addWidget(trvSeznam, 1);
+    auto *horni = new QHBoxLayout;
+    horni->addLayout(leva, 3);
+    horni->addLayout(prava, 2);
+    auto *dolni = new QHBoxLayout;
+    dolni->addWidget(lblStav, 1);
+    dolni->addWidget(cmdUlozit);
+    dolni->addWidget(cmdZavrit);
+    auto *rozvrzeni = new QVBoxLayout(this);
+    rozvrzeni->addLayout(horni, 1);
+    rozvrzeni->addLayout(dolni);
+
+    // In the order the eye reads the window: the list, the entry, the theme, the file, saving.
+    const QList<QWidget *> poradi{trvSeznam, txtTajenka, cboTema, cmdPridat, cmdZmenit, cmdOdebrat,
+                                  txtTema, cmdNoveTema, cmdPrejmenovatTema, cmdOdebratTema, cmdNacist,
+                                  cmdObnovit, cmdUlozit, cmdZavrit};
+    for (qsizetype i = 1; i < poradi.size(); ++i)
+        setTabOrder(poradi.at(i - 1), poradi.at(i));
+
+    txtTajenka->installEventFilter(this);
+    txtTema->installEventFilter(this);
+
+    connect(trvSeznam, &QTreeWidget::currentItemChanged, this, &frmTajenky::trvSeznam_CurrentChanged);
+    connect(cboTema, &QComboBox::currentIndexChanged, this, &frmTajenky::cboTema_Changed);
+    connect(txtTajenka, &QLineEdit::textChanged, this, &frmTajenky::ObnovTlacitka);
+    connect(txtTema, &QLineEdit::textChanged, this, &frmTajenky::ObnovTlacitka);
+    connect(cmdPridat, &QPushButton::clicked, this, &frmTajenky::cmdPridat_Click);
+    connect(cmdZmenit, &QPushButton::clicked, this, &frmTajenky::cmdZmenit_Click);
+    connect(cmdOdebrat, &QPushButton::clicked, this, &frmTajenky::cmdOdebrat_Click);
+    connect(cmdNoveTema, &QPushButton::clicked, this, &frmTajenky::cmdNoveTema_Click);
+    connect(cmdPrejmenovatTema, &QPushButton::clicked, this, &frmTajenky::cmdPrejmenovatTema_Click);
+    connect(cmdOdebratTema, &QPushButton::clicked, this, &frmTajenky::cmdOdebratTema_Click);
+    connect(cmdNacist, &QPushButton::clicked, this, &frmTajenky::cmdNacist_Click);
+    connect(cmdObnovit, &QPushButton::clicked, this, &frmTajenky::cmdObnovit_Click);
+    connect(cmdUlozit, &QPushButton::clicked, this, &frmTajenky::cmdUlozit_Click);
+    connect(cmdZavrit, &QPushButton::clicked, this, &frmTajenky::reject);
+
+    // Room for the list and the reasons, and well inside a 1366 x 768 screen with the frame.
+    resize(1000, 600);
+}
+
+// ---------------------------------------------------------------- loading and showing
+
+void frmTajenky::Nacti()
+{
+    const QString cesta = platform::NajdiSoubor(Soubor);
+    std::optional<QByteArray> obsah = PrectiSoubor(cesta, NejvetsiSoubor);
+    const QByteArray puvodni = PuvodniSeznam();
+    if (!obsah) {
+        platform::UkazZpravu({QStringLiteral("Soubor ") + VUvozovkach(QDir::toNativeSeparators(cesta))
+                                  + QStringLiteral(" nelze přečíst.\r\rOkno ukazuje původní seznam tajenek."),
+                              Titulek, platform::Ikona::Varovani, platform::Tlacitka::OK});
+        obsah = puvodni;
+    }
+    m_seznam = UpravySeznamu::Rozeber(*obsah);
+    m_seznam.DoplnHlavicku(UpravySeznamu::Rozeber(puvodni).Hlavicka());
+    m_zmeneno = false;
+    ZobrazSeznam();
+    // Faults are seen at once; a list of one theme needs no opening.
+    for (const ChybaTajenky &chyba : m_kontrola.chyby)
+        trvSeznam->topLevelItem(chyba.misto.tema)->setExpanded(true);
+    if (trvSeznam->topLevelItemCount() == 1)
+        trvSeznam->topLevelItem(0)->setExpanded(true);
+    // The first theme is the current one: its name stands in the theme box.
+    cboTema_Changed(cboTema->currentIndex());
+}
+
+void frmTajenky::ZobrazSeznam()
+{
+    m_chybne.clear();
+    m_synchronizace = true;
+    trvSeznam->clear();
+    m_synchronizace = false;
+    QList<QTreeWidgetItem *> temata;
+    temata.reserve(m_seznam.Temata().size());
+    for (const Tema &tema : m_seznam.Temata()) {
+        auto *polozka = new QTreeWidgetItem(QStringList{PopisTematu(tema)});
+        for (const RadekSkupiny &radek : tema.radky) {
+            if (!radek.poznamka)
+                new QTreeWidgetItem(polozka, QStringList{game::VelkaPismena(radek.text)});
+        }
+        temata << polozka;
+    }
+    trvSeznam->addTopLevelItems(temata);
+    ZobrazTemata();
+    ObnovKontrolu();
+}
+
+void frmTajenky::ZobrazTemata()
+{
+    m_synchronizace = true;
+    const int vybrane = cboTema->currentIndex();
+    cboTema->clear();
+    for (const Tema &tema : m_seznam.Temata())
+        cboTema->addItem(NazevTematu(tema));
+    int index = qMin(vybrane, cboTema->count() - 1);
+    if (index < 0 && cboTema->count() > 0)
+        index = 0;
+    cboTema->setCurrentIndex(index);
+    m_synchronizace = false;
+}
+
+void frmTajenky::ZobrazTema(int tema)
+{
+    trvSeznam->topLevelItem(tema)->setText(0, PopisTematu(m_seznam.Temata().at(tema)));
+    cboTema->setItemText(tema, NazevTematu(m_seznam.Temata().at(tema)));
+}
+
+QTreeWidgetItem *frmTajenky::Polozka(MistoTajenky misto) const
+{
+    return trvSeznam->topLevelItem(misto.tema)->child(misto.tajenka);
+}
+
+void frmTajenky::ObnovKontrolu()
+{
+    m_kontrola = m_seznam.Zkontroluj();
+    for (QTreeWidgetItem *polozka : std::as_const(m_chybne))
+        NastavChybu(polozka, {});
+    m_chybne.clear();
+    for (const ChybaTajenky &chyba : m_kontrola.chyby) {
+        QTreeWidgetItem *polozka = Polozka(chyba.misto);
+        NastavChybu(polozka, chyba.duvod);
+        m_chybne << polozka;
+    }
+    ObnovTlacitka();
+}
+
+std::optional<MistoTajenky> frmTajenky::VybranaTajenka() const
+{
+    QTreeWidgetItem *polozka = trvSeznam->currentItem();
+    if (!polozka || !polozka->parent())
+        return std::nullopt;
+    return MistoTajenky{trvSeznam->indexOfTopLevelItem(polozka->parent()), polozka->parent()->indexOfChild(polozka)};
+}
+
+int frmTajenky::VybraneTema() const
+{
+    return cboTema->currentIndex();
+}
+
+void frmTajenky::Vyber(QTreeWidgetItem *polozka)
+{
+    trvSeznam->setCurrentItem(polozka);
+    if (polozka)
+        trvSeznam->scrollToItem(polozka);
+}
+
+void frmTajenky::ObnovTlacitka()
+{
+    // The entry: what stops it from being added, or from replacing the selected one.
+    const QString zadani = UpravZadani(txtTajenka->text());
+    const std::optional<MistoTajenky> vybrana = VybranaTajenka();
+    const int tema = VybraneTema();
+    std::optional<QString> duvodPridani;
+    std::optional<QString> duvodZmeny;
+    if (!zadani.isEmpty()) {
+        duvodPridani = m_seznam.ChybaTajenky(zadani);
+        duvodZmeny = vybrana ? m_seznam.ChybaTajenky(zadani, vybrana) : duvodPridani;
+    }
+    std::optional<QString> ukazany = vybrana ? duvodZmeny : duvodPridani;
+    if (!ukazany && !zadani.isEmpty() && tema < 0)
+        ukazany = QStringLiteral("Nejprve založte téma.");
+    lblDuvod->setText(ukazany.value_or(QString()));
+    txtTajenka->setAccessibleDescription(ukazany.value_or(QString()));
+    cmdPridat->setEnabled(!zadani.isEmpty() && !duvodPridani && tema >= 0);
+    cmdZmenit->setEnabled(vybrana && !zadani.isEmpty() && !duvodZmeny && zadani != m_seznam.Tajenka(*vybrana));
+    cmdOdebrat->setEnabled(vybrana.has_value());
+
+    // The theme: a new name must be free; a rename must change something.
+    const QString nazev = txtTema->text().trimmed();
+    const std::optional<QString> duvodNoveho = m_seznam.ChybaNazvuTematu(nazev);
+    const QString soucasny = tema >= 0 ? m_seznam.Temata().at(tema).nazev : QString();
+    const bool stejnyNazev = tema >= 0 && nazev == soucasny;
+    lblDuvodTematu->setText(nazev.isEmpty() || stejnyNazev ? QString() : duvodNoveho.value_or(QString()));
+    txtTema->setAccessibleDescription(lblDuvodTematu->text());
+    cmdNoveTema->setEnabled(!duvodNoveho);
+    cmdPrejmenovatTema->setEnabled(tema >= 0 && !stejnyNazev && !m_seznam.ChybaNazvuTematu(nazev, tema));
+    cmdOdebratTema->setEnabled(tema >= 0);
+
+    // Saving: only a list the game would accept, and only once something changed.
+    const QString stav = QStringLiteral("Tajenek v seznamu: %1, témat: %2.")
+                             .arg(m_seznam.PocetTajenek())
+                             .arg(m_seznam.Temata().size());
+    if (!m_kontrola.JeVPoradku()) {
+        const QString proc = m_kontrola.Shrnuti(m_seznam.Temata());
+        lblStav->setText(stav + QLatin1Char(' ') + proc);
+        NastavBarvu(lblStav, Cervena);
+        cmdUlozit->setEnabled(false);
+        cmdUlozit->setToolTip(proc);
+        cmdUlozit->setAccessibleDescription(proc);
+        return;
+    }
+    lblStav->setText(m_akce.isEmpty() ? stav : stav + QLatin1Char(' ') + m_akce);
+    NastavBarvu(lblStav, palette().color(QPalette::WindowText));
+    const QString proc = m_zmeneno ? QString() : QStringLiteral("Seznam nebyl změněn.");
+    cmdUlozit->setEnabled(m_zmeneno);
+    cmdUlozit->setToolTip(proc);
+    cmdUlozit->setAccessibleDescription(proc);
+}
+
+void frmTajenky::Zmeneno(const QString &akce)
+{
+    m_zmeneno = true;
+    m_akce = akce;
+    ObnovKontrolu();
+}
+
+// ---------------------------------------------------------------- the tree and the theme box
+
+void frmTajenky::trvSeznam_CurrentChanged()
+{
+    if (m_synchronizace)
+        return;
+    QTreeWidgetItem *polozka = trvSeznam->currentItem();
+    if (polozka) {
+        QTreeWidgetItem *tema = polozka->parent() ? polozka->parent() : polozka;
+        const int index = trvSeznam->indexOfTopLevelItem(tema);
+        m_synchronizace = true;
+        cboTema->setCurrentIndex(index);
+        m_synchronizace = false;
+        txtTema->setText(m_seznam.Temata().at(index).nazev);
+        if (const std::optional<MistoTajenky> vybrana = VybranaTajenka())
+            txtTajenka->setText(game::VelkaPismena(m_seznam.Tajenka(*vybrana)));
+    }
+    ObnovTlacitka();
+}
+
+void frmTajenky::cboTema_Changed(int index)
+{
+    if (m_synchronizace || index < 0)
+        return;
+    m_synchronizace = true;
+    Vyber(trvSeznam->topLevelItem(index));
+    m_synchronizace = false;
+    txtTema->setText(m_seznam.Temata().at(index).nazev);
+    ObnovTlacitka();
+}
+
+// ---------------------------------------------------------------- entries
+
+void frmTajenky::cmdPridat_Click()
+{
+    if (!cmdPridat->isEnabled())
+        return;
+    const int tema = VybraneTema();
+    const MistoTajenky misto = m_seznam.PridejTajenku(tema, txtTajenka->text());
+    QTreeWidgetItem *polozkaTematu = trvSeznam->topLevelItem(tema);
+    auto *nova = new QTreeWidgetItem(polozkaTematu, QStringList{m_seznam.Tajenka(misto)});
+    ZobrazTema(tema);
+    polozkaTematu->setExpanded(true);
+    // The theme stays selected: the next word typed is checked against the one just added.
+    Vyber(polozkaTematu);
+    trvSeznam->scrollToItem(nova);
+    txtTajenka->clear();
+    Zmeneno(QStringLiteral("Přidána tajenka ") + VUvozovkach(m_seznam.Tajenka(misto)) + QLatin1Char('.'));
+}
+
+void frmTajenky::cmdZmenit_Click()
+{
+    const std::optional<MistoTajenky> misto = VybranaTajenka();
+    if (!cmdZmenit->isEnabled() || !misto)
+        return;
+    const QString puvodni = game::VelkaPismena(m_seznam.Tajenka(*misto));
+    m_seznam.ZmenTajenku(*misto, txtTajenka->text());
+    Polozka(*misto)->setText(0, m_seznam.Tajenka(*misto));
+    Zmeneno(QStringLiteral("Tajenka ") + VUvozovkach(puvodni) + QStringLiteral(" změněna na ")
+            + VUvozovkach(m_seznam.Tajenka(*misto)) + QLatin1Char('.'));
+}
+
+void frmTajenky::cmdOdebrat_Click()
+{
+    const std::optional<MistoTajenky> misto = VybranaTajenka();
+    if (!misto)
+        return;
+    const QString text = game::VelkaPismena(m_seznam.Tajenka(*misto));
+    QTreeWidgetItem *polozka = Polozka(*misto);
+    QTreeWidgetItem *tema = polozka->parent();
+    m_chybne.removeAll(polozka);
+    m_seznam.OdeberTajenku(*misto);
+    // The tree moves its current item as the row goes: the list has already changed.
+    m_synchronizace = true;
+    delete polozka;
+    m_synchronizace = false;
+    ZobrazTema(misto->tema);
+    // The neighbour below takes the place, or the one above, or the theme.
+    QTreeWidgetItem *dalsi = tema->child(qMin(misto->tajenka, tema->childCount() - 1));
+    Vyber(dalsi ? dalsi : tema);
+    if (!dalsi)
+        txtTajenka->clear();
+    Zmeneno(QStringLiteral("Odebrána tajenka ") + VUvozovkach(text) + QLatin1Char('.'));
+}
+
+// ---------------------------------------------------------------- themes
+
+void frmTajenky::cmdNoveTema_Click()
+{
+    if (!cmdNoveTema->isEnabled())
+        return;
+    const int tema = m_seznam.PridejTema(txtTema->text());
+    trvSeznam->addTopLevelItem(new QTreeWidgetItem(QStringList{PopisTematu(m_seznam.Temata().at(tema))}));
+    ZobrazTemata();
+    cboTema->setCurrentIndex(tema);
+    txtTajenka->setFocus();
+    Zmeneno(QStringLiteral("Přidáno téma ") + VUvozovkach(m_seznam.Temata().at(tema).nazev) + QLatin1Char('.'));
+}
+
+void frmTajenky::cmdPrejmenovatTema_Click()
+{
+    const int tema = VybraneTema();
+    if (!cmdPrejmenovatTema->isEnabled() || tema < 0)
+        return;
+    const QString puvodni = NazevTematu(m_seznam.Temata().at(tema));
+    m_seznam.PrejmenujTema(tema, txtTema->text());
+    ZobrazTema(tema);
+    Zmeneno(QStringLiteral("Téma ") + VUvozovkach(puvodni) + QStringLiteral(" přejmenováno na ")
+            + VUvozovkach(m_seznam.Temata().at(tema).nazev) + QLatin1Char('.'));
+}
+
+void frmTajenky::cmdOdebratTema_Click()
+{
+    const int tema = VybraneTema();
+    if (tema < 0)
+        return;
+    const Tema &odebirane = m_seznam.Temata().at(tema);
+    const QString nazev = NazevTematu(odebirane);
+    if (odebirane.PocetTajenek() > 0) {
+        const platform::Odpoved odpoved = platform::UkazZpravu(
+            {QStringLiteral("Odebrat téma ") + VUvozovkach(nazev) + QStringLiteral(" i s jeho tajenkami?\r\r")
+                 + QStringLiteral("Počet tajenek v tématu: %1.").arg(odebirane.PocetTajenek()),
+             QStringLiteral("Odebrat téma"), platform::Ikona::Varovani, platform::Tlacitka::AnoNe});
+        if (odpoved != platform::Odpoved::Ano)
+            return;
+    }
+    QTreeWidgetItem *polozka = trvSeznam->topLevelItem(tema);
+    for (int i = 0; i < polozka->childCount(); ++i)
+        m_chybne.removeAll(polozka->child(i));
+    m_seznam.OdeberTema(tema);
+    m_synchronizace = true;
+    delete polozka;
+    m_synchronizace = false;
+    ZobrazTemata();
+    cboTema_Changed(cboTema->currentIndex());
+    Zmeneno(QStringLiteral("Odebráno téma ") + VUvozovkach(nazev) + QLatin1Char('.'));
+}
+
+// ---------------------------------------------------------------- a text file
+
+void frmTajenky::cmdNacist_Click()
+{
+    const QString cesta = m_vyberSouboru ? m_vyberSouboru(this)
+                                         : QFileDialog::getOpenFileName(this, QStringLiteral("Načíst tajenky ze souboru"),
+                                                                        QDir::homePath(),
+                                                                        QStringLiteral("Textové soubory (*.txt);;Všechny soubory (*)"));
+    if (cesta.isEmpty())
+        return;
+    const QString hlava = QStringLiteral("Tajenky ze souboru ") + VUvozovkach(QDir::toNativeSeparators(cesta))
+                          + QStringLiteral(" nelze načíst.\r\r");
+    const auto oznam = [this](const QString &text) {
+        platform::UkazZpravu({text, QStringLiteral("Načíst tajenky ze souboru"), platform::Ikona::Varovani,
+                              platform::Tlacitka::OK});
+    };
+    const std::optional<QByteArray> obsah = PrectiSoubor(cesta, NejvetsiSoubor);
+    if (!obsah) {
+        const bool velky = QFileInfo(cesta).isFile() && QFileInfo(cesta).size() > NejvetsiSoubor;
+        oznam(hlava + (velky ? QStringLiteral("Soubor je příliš velký.") : QStringLiteral("Soubor nelze přečíst.")));
+        return;
+    }
+    const Dovoz dovoz = RozeberDovoz(*obsah, m_seznam);
+    if (dovoz.chyba || dovoz.radky.isEmpty()) {
+        oznam(hlava + dovoz.chyba.value_or(QStringLiteral("Soubor neobsahuje žádný řádek s textem.")));
+        return;
+    }
+    frmDovoz nahled(cesta, dovoz, m_seznam, this);
+    if (nahled.exec() != QDialog::Accepted)
+        return;
+
+    int tema = m_seznam.NajdiTema(nahled.Tema());
+    if (tema < 0)
+        tema = m_seznam.PridejTema(nahled.Tema());
+    const QStringList prijate = dovoz.Prijate();
+    m_seznam.PridejTajenky(tema, prijate);
+    ZobrazSeznam();
+    cboTema->setCurrentIndex(tema);
+    trvSeznam->topLevelItem(tema)->setExpanded(true);
+    Zmeneno(QStringLiteral("Tajenky přidané ze souboru: %1 (téma ").arg(prijate.size())
+            + VUvozovkach(m_seznam.Temata().at(tema).nazev) + QStringLiteral(")."));
+}
+
+// ---------------------------------------------------------------- saving and the way back
+
+void frmTajenky::cmdUlozit_Click()
+{
+    if (!cmdUlozit->isEnabled())
+        return;
+    const std::optional<QByteArray> obsah = m_seznam.Obsah();
+    if (!obsah)
+        return;
+    // The game's own check has the last word: what it would refuse is never written.
+    const VysledekSeznamu kontrola = NactiSeznam(*obsah);
+    if (const auto *chyba = std::get_if<ChybaSeznamu>(&kontrola)) {
+        platform::UkazZpravu({QStringLiteral("Seznam tajenek nelze uložit.\r\r") + chyba->Zprava(), Titulek,
+                              platform::Ikona::Varovani, platform::Tlacitka::OK});
+        return;
+    }
+    if (const std::optional<QString> proc = ZapisAtomicky(platform::HracuvSoubor(Soubor), *obsah)) {
+        platform::UkazZpravu({QStringLiteral("Seznam tajenek se nepodařilo uložit.\r\r") + *proc, Titulek,
+                              platform::Ikona::Varovani, platform::Tlacitka::OK});
+        return;
+    }
+    m_ulozeno = true;
+    m_zmeneno = false;
+    m_akce = QStringLiteral("Seznam byl uložen, hra ho použije od příští tajenky.");
+    ObnovTlacitka();
+}
+
+void frmTajenky::cmdObnovit_Click()
+{
+    const platform::Odpoved odpoved = platform::UkazZpravu(
+        {QStringLiteral("Obnovit původní seznam tajenek?\r\rVlastní tajenky a všechny úpravy seznamu budou ztraceny."),
+         QStringLiteral("Obnovit původní"), platform::Ikona::Varovani, platform::Tlacitka::AnoNe});
+    if (odpoved != platform::Odpoved::Ano)
+        return;
+    // A player's own folder holds only the player's copy: without it the shipped list applies.
+    // A portable copy keeps the one list in its Data folder: the original is written back
+    // there, and so it is where a damaged installation has no usable shipped list.
+    const QString cesta = platform::HracuvSoubor(Soubor);
+    const std::optional<QByteArray> dodany = PrectiSoubor(platform::DodanySoubor(Soubor), NejvetsiSoubor);
+    const bool dodanyPlati = dodany && std::holds_alternative<SeznamTajenek>(NactiSeznam(*dodany));
+    const std::optional<QString> proc = platform::MaVlastniSlozku() && dodanyPlati
+                                            ? OdstranSoubor(cesta)
+                                            : ZapisAtomicky(cesta, PuvodniSeznam());
+    if (proc) {
+        platform::UkazZpravu({QStringLiteral("Původní seznam tajenek se nepodařilo obnovit.\r\r") + *proc, Titulek,
+                              platform::Ikona::Varovani, platform::Tlacitka::OK});
+        return;
+    }
+    m_ulozeno = true;
+    Nacti();
+    m_akce = QStringLiteral("Byl obnoven původní seznam, hra ho použije od příští tajenky.");
+    ObnovTlacitka();
+}
+
+void frmTajenky::reject()
+{
+    if (m_zmeneno) {
+        const platform::Odpoved odpoved = platform::UkazZpravu(
+            {QStringLiteral("Seznam tajenek obsahuje neuložené změny.\r\rZavřít okno a změny zahodit?"), Titulek,
+             platform::Ikona::Varovani, platform::Tlacitka::AnoNe});
+        if (odpoved != platform::Odpoved::Ano)
+            return;
+    }
+    QDialog::reject();
+}
+
+// ---------------------------------------------------------------- keyboard
+
+namespace {
+bool JeEnter(const QKeyEvent *klavesa)
+{
+    return klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter;
+}
+} // namespace
+
+void frmTajenky::keyPressEvent(QKeyEvent *event)
+{
+    // Enter presses the focused button; on the list it goes to the box of the selected word.
+    if (JeEnter(event)) {
+        QWidget *fokus = focusWidget();
+        if (auto *tlacitko = qobject_cast<QPushButton *>(fokus); tlacitko && tlacitko->isEnabled())
+            tlacitko->click();
+        else if (fokus == trvSeznam && VybranaTajenka())
+            txtTajenka->setFocus();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmTajenky::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (udalost->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(objekt, udalost);
+    const auto *klavesa = static_cast<QKeyEvent *>(udalost);
+    // Enter in a box adds what it holds: the word, or a new theme.
+    if (objekt == txtTajenka && JeEnter(klavesa)) {
+        cmdPridat_Click();
+        return true;
+    }
+    if (objekt == txtTema && JeEnter(klavesa)) {
+        cmdNoveTema_Click();
+        return true;
+    }
+    if (objekt == trvSeznam && klavesa->key() == Qt::Key_Delete) {
+        if (VybranaTajenka())
+            cmdOdebrat_Click();
+        else if (trvSeznam->currentItem())
+            cmdOdebratTema_Click();
+        return true;
+    }
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+} // namespace words

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "words/UpravySeznamu.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace words {
+
+// The shipped word list as built into the program: the way back even when the portable
+// Data/Tajenky.txt has been overwritten.
+QByteArray PuvodniSeznam();
+
+// The word list window: the list the game uses, grouped by its themes, to add, change and
+// remove words and themes, to take words from a text file, to save, and to go back to the
+// shipped list. It shows what the model of UpravySeznamu says and decides nothing itself.
+class frmTajenky : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmTajenky(QWidget *parent = nullptr);
+
+    // True once the list on disk has changed (saved or restored): the game reads it again.
+    bool Ulozeno() const { return m_ulozeno; }
+    const UpravySeznamu &Seznam() const { return m_seznam; }
+
+    // The file dialog of "Načíst ze souboru"; tests give the path instead.
+    using VyberSouboru = std::function<QString(QWidget *)>;
+    void NastavVyberSouboru(VyberSouboru vyber) { m_vyberSouboru = std::move(vyber); }
+
+    void reject() override;
+
+    QTreeWidget *trvSeznam;
+    QLineEdit *txtTajenka;
+    QLabel *lblDuvod;
+    QComboBox *cboTema;
+    QPushButton *cmdPridat;
+    QPushButton *cmdZmenit;
+    QPushButton *cmdOdebrat;
+    QLineEdit *txtTema;
+    QLabel *lblDuvodTematu;
+    QPushButton *cmdNoveTema;
+    QPushButton *cmdPrejmenovatTema;
+    QPushButton *cmdOdebratTema;
+    QPushButton *cmdNacist;
+    QPushButton *cmdObnovit;
+    QLabel *lblStav;
+    QPushButton *cmdUlozit;
+    QPushButton *cmdZavrit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
+
+private:
+    void VytvorOvladaci();
+    void Nacti();
+    void ZobrazSeznam();
+    void ZobrazTemata();
+    void ZobrazTema(int tema);
+    void ObnovKontrolu();
+    void ObnovTlacitka();
+    void Zmeneno(const QString &akce);
+
+    std::optional<MistoTajenky> VybranaTajenka() const;
+    int VybraneTema() const;
+    QTreeWidgetItem *Polozka(MistoTajenky misto) const;
+    void Vyber(QTreeWidgetItem *polozka);
+
+    void trvSeznam_CurrentChanged();
+    void cboTema_Changed(int index);
+    void cmdPridat_Click();
+    void cmdZmenit_Click();
+    void cmdOdebrat_Click();
+    void cmdNoveTema_Click();
+    void cmdPrejmenovatTema_Click();
+    void cmdOdebratTema_Click();
+    void cmdNacist_Click();
+    void cmdObnovit_Click();
+    void cmdUlozit_Click();
+
+    UpravySeznamu m_seznam;
+    KontrolaSeznamu m_kontrola;
+    QList<QTreeWidgetItem *> m_chybne; // entries that show a fault now
+    QString m_akce;                    // what the last action did, for the status line
+    bool m_zmeneno = false;
+    bool m_ulozeno = false;
+    bool m_synchronizace = false; // the tree and the theme box follow each other
+    VyberSouboru m_vyberSouboru;
+};
+
+} // namespace words
