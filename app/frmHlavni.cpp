@@ -334,6 +334,13 @@ void frmHlavni::UplatniMeritko()
     menuBar()->setFont(pismo);
     for (QMenu *nabidka : menuBar()->findChildren<QMenu *>())
         nabidka->setFont(pismo);
+    // The bar itself grows in step with the rest, not only with its type.
+    if (m_meritko == 1.0) {
+        menuBar()->setMinimumHeight(0);
+        menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
+    } else {
+        menuBar()->setFixedHeight(qRound(m_vyskaNabidky * m_meritko));
+    }
     PrizpusobTajenku();
     layout()->activate();
     m_frmSkore.NastavMeritko(m_meritko);

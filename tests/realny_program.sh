@@ -715,9 +715,97 @@ case_position_off_screen() {
     ok "a stored position off every screen: shown centred, the centred position stored"
 }
 
+# The size setting on a 4K screen: the largest sizes fit and stay on it, 200 % draws the
+# double-size pictures pixel for pixel, a word can be played at 200 %, and Ctrl+Q ends the
+# game as "Konec" does.
+case_window_sizes() {
+    CASE=window_sizes
+    new_game
+    words "PES"
+    local display=$DISPLAY big
+    exec 4> "$WORK/display-4k"
+    Xvfb -displayfd 4 -noreset -screen 0 3840x2160x24 -nolisten tcp > "$WORK/xvfb-4k.log" 2>&1 &
+    big=$!
+    exec 4>&-
+    wait_until 10 test -s "$WORK/display-4k" || { fail "the 4K X server did not start"; return; }
+    export DISPLAY=":$(head -n1 "$WORK/display-4k")"
+    window_sizes_on_4k
+    export DISPLAY=$display
+    kill "$big" 2>/dev/null
+    wait "$big" 2>/dev/null
+}
+
+# Starts the game at a stored size and sets BIG_ID, X, Y, WIDTH and HEIGHT.
+start_at_size() {
+    mkdir -p "$(dirname "$SETTINGS")"
+    printf '[Nastaven%%ED]\nVelikost=%s\n' "$1" > "$SETTINGS"
+    start
+    BIG_ID=$(window "Kolovrat 1.1")
+    [ -n "$BIG_ID" ] && focus "$BIG_ID" && geometry "$BIG_ID"
+}
+
+# A rectangle of the window (not the client area) once two screenshots in a row agree.
+window_shot_once() {
+    [ -f "$SHOTS/$6.png" ] && mv "$SHOTS/$6.png" "$SHOTS/$6-previous.png"
+    import -window "$1" -crop "$4x$5+$2+$3" +repage -strip "$SHOTS/$6.png" 2>/dev/null &&
+        [ -f "$SHOTS/$6-previous.png" ] && cmp -s "$SHOTS/$6.png" "$SHOTS/$6-previous.png"
+}
+
+quit_by_ctrl_q() {
+    focus "$BIG_ID" && xdotool key ctrl+q && finished $PID && [ "$STATUS" -eq 0 ]
+}
+
+window_sizes_on_4k() {
+    start_at_size 300 || { fail "no main window at 300 %"; return; }
+    [ "$WIDTH" -ge 1422 ] && [ "$HEIGHT" -ge 1182 ] || { fail "300 % is only $WIDTH x $HEIGHT"; return; }
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 3840 ] && [ $((Y + HEIGHT)) -le 2160 ] ||
+        { fail "300 % reaches off the screen at $X,$Y"; return; }
+    local at300="$WIDTH x $HEIGHT"
+    quit_by_ctrl_q || { fail "Ctrl+Q did not end the game ($STATUS)"; return; }
+    grep -q '^Velikost=300$' "$SETTINGS" && grep -q '^Vzhled=Standard$' "$SETTINGS" ||
+        { fail "Ctrl+Q did not save the settings: $(cat "$SETTINGS")"; return; }
+
+    start_at_size max || { fail "no main window at the largest size"; return; }
+    [ "$HEIGHT" -ge 1944 ] && [ $((Y + HEIGHT)) -le 2160 ] ||
+        { fail "the largest size is $WIDTH x $HEIGHT at $X,$Y, not most of the screen's height"; return; }
+    local atmax="$WIDTH x $HEIGHT"
+    quit_by_ctrl_q || { fail "Ctrl+Q did not end the game"; return; }
+
+    start_at_size 100 || { fail "no main window at 100 %"; return; }
+    [ "$WIDTH" -eq 474 ] || { fail "100 % is $WIDTH wide"; return; }
+    wait_until "$CHANGE_TIMEOUT" window_shot_once "$BIG_ID" 0 $((HEIGHT - 375)) 474 375 size-100 ||
+        { fail "no settled picture at 100 %"; return; }
+    quit_by_ctrl_q || { fail "Ctrl+Q did not end the game"; return; }
+
+    start_at_size 200 || { fail "no main window at 200 %"; return; }
+    [ "$WIDTH" -eq 948 ] || { fail "200 % is $WIDTH wide"; return; }
+    local menu=$((HEIGHT - 750))
+    wait_until "$CHANGE_TIMEOUT" window_shot_once "$BIG_ID" 0 "$menu" 948 750 size-200 ||
+        { fail "no settled picture at 200 %"; return; }
+    # The scene is the double-size copy itself, not the small picture enlarged (left of the
+    # miss counter, which is drawn over it).
+    import -window "$BIG_ID" -crop "800x498+0+$menu" +repage -strip "$SHOTS/scene-200.png" 2>/dev/null
+    convert "png:$GAME/Data/Appearances/Standard/Part0@2x.dat" -crop 800x498+0+0 +repage -strip "$SHOTS/part0-2x.png" 2>/dev/null
+    local differ
+    differ=$(compare -metric AE "$SHOTS/scene-200.png" "$SHOTS/part0-2x.png" null: 2>&1)
+    [ "$differ" = "0" ] || { fail "the scene at 200 % is not Part0@2x.dat ($differ pixels differ)"; return; }
+    focus "$BIG_ID" && xdotool type --delay 30 "e"
+    answer "Slovo dokončeno" || { fail "no \"Slovo dokončeno\" at 200 %"; return; }
+    answer "Vyčerpaná zásoba" || { fail "no exhaustion box at 200 %"; return; }
+    # The word's 100 points beat the table's tenth entry: Ctrl+Q offers them, as Konec does.
+    focus "$BIG_ID" && xdotool key ctrl+q || { fail "the main window is gone after the word"; return; }
+    local table
+    table=$(window "Nejlepší skóre")
+    [ -n "$table" ] || { fail "Ctrl+Q did not offer the score"; return; }
+    import -window "$table" +repage -strip "$SHOTS/table-200.png" 2>/dev/null
+    answer_id "$table" || { fail "the table stayed after Enter"; return; }
+    finished $PID && [ "$STATUS" -eq 0 ] || { fail "Ctrl+Q did not end the game ($STATUS)"; return; }
+    ok "on 3840 x 2160: 300 % is $at300 and on the screen, the largest $atmax; 200 % shows Part0@2x.dat pixel for pixel and plays a word; Ctrl+Q offers the score and saves"
+}
+
 ALL_CASES="start_and_close missing_word_list word_from_keyboard lost_game_and_high_score hint
     appearance_chooser single_copy scale_factor_2 alt_letters held_hint lock_files pipe_as_settings
-    word_list_with_lf position_off_screen"
+    word_list_with_lf position_off_screen window_sizes"
 # KOLOVRAT_CASES picks some of them by name, to look into one while working on it.
 for test_case in ${KOLOVRAT_CASES:-$ALL_CASES}; do
     "case_$test_case"
