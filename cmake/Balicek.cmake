@@ -51,6 +51,7 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # platform plugin (X11) at run time, the Czech texts of Qt's own dialogs come from the
 # translations, and the labels need a font with the Czech letters.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/BalicekCpack.cmake")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
 # Control files only root may change, as dpkg expects.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
