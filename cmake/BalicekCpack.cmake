@@ -1,9 +1,11 @@
-# Read by cpack as it makes the package. Without dpkg-shlibdeps CPack would quietly leave
-# the Qt libraries out of Depends, and the package would install without them.
+# Read by cpack as it makes the package. CPack finds the libraries for Depends with
+# dpkg-shlibdeps, and the files to give it with file; without them it would stop with a
+# puzzling message or leave the Qt libraries out of Depends.
 if(CPACK_GENERATOR STREQUAL "DEB")
   find_program(KOLOVRAT_SHLIBDEPS dpkg-shlibdeps)
-  if(NOT KOLOVRAT_SHLIBDEPS)
-    message(FATAL_ERROR "dpkg-shlibdeps is missing (Debian package dpkg-dev): "
-                        "without it the package would not depend on the Qt libraries")
+  find_program(KOLOVRAT_FILE file)
+  if(NOT KOLOVRAT_SHLIBDEPS OR NOT KOLOVRAT_FILE)
+    message(FATAL_ERROR "The Debian package needs dpkg-shlibdeps and file "
+                        "(sudo apt-get install --no-install-recommends dpkg-dev file)")
   endif()
 endif()

@@ -11,14 +11,15 @@ PLAY_PACKAGES=(
 )
 
 # Everything the tests need besides: the X server and the tools that drive it and take
-# screenshots, the desktop-file and AppStream validators, Google Benchmark, the package
-# tools with lintian, hunspell with its Czech dictionary and python3 for the word list
-# checks, iconv (libc-bin) for the guide in UTF-8, pkill (procps) for the window tests.
+# screenshots, the desktop-file and AppStream validators, Google Benchmark, what CPack needs
+# for the Debian package (dpkg-shlibdeps, file) and lintian, hunspell with its Czech
+# dictionary and python3 for the word list checks, iconv (libc-bin) for the guide in UTF-8,
+# pkill (procps) for the window tests.
 TEST_PACKAGES=(
     xvfb xdotool x11-utils imagemagick procps
     appstream desktop-file-utils
     libbenchmark-dev
-    dpkg-dev lintian
+    dpkg-dev file lintian
     hunspell hunspell-cs python3 libc-bin
 )
 
