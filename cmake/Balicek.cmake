@@ -7,7 +7,7 @@
 # the guide and the copyright in /usr/share/doc/kolovrat.
 set(KOLOVRAT_MAINTAINER "Vývojáři projektu Kolovrat <kolovrat@users.noreply.github.com>" CACHE STRING
     "Maintainer of the Debian package")
-set(KOLOVRAT_HOMEPAGE "https://kolovrat.github.io/" CACHE STRING "The game's home page")
+set(KOLOVRAT_HOMEPAGE "https://github.com/kolovrat/kolovrat" CACHE STRING "The game's home page")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_SOURCE_GENERATOR "")

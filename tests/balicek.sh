@@ -134,8 +134,12 @@ GAME=$ROOTFS/usr/games/kolovrat
 SHIPPED=$ROOTFS/usr/share/games/kolovrat
 DOCS=$ROOTFS/usr/share/doc/kolovrat
 readelf -S "$GAME" | grep -qE '\.symtab|\.debug_|\.comment' && fail "the executable is not stripped"
-# No trace of the machine that built it: neither the source nor the build folder.
-grep -rlF -e "$SOURCE" -e "$BUILD" "$ROOTFS" && fail "build paths in the files above"
+# No trace of the machine that built it: neither the source nor the build folder. A
+# sanitizer build is the exception for its executable: the reports name the source files.
+SANITIZED=""
+readelf -d "$GAME" | grep -q 'NEEDED.*lib\(a\|ub\)san' && SANITIZED=$GAME
+grep -rlF -e "$SOURCE" -e "$BUILD" "$ROOTFS" | grep -vxF "${SANITIZED:-/}" && fail "build paths in the files above"
+[ -n "$SANITIZED" ] && echo "     a sanitizer build: its executable is not checked for build paths"
 cmp -s "$DOCS/Readme.txt" "$SOURCE/doc/Readme.txt" || fail "Readme.txt is not the guide as shipped"
 iconv -f WINDOWS-1250 -t UTF-8 "$SOURCE/doc/Readme.txt" | tr -d '\r' | cmp -s - "$DOCS/Readme.utf8.txt" ||
     fail "Readme.utf8.txt is not the guide in UTF-8 with LF"
@@ -231,17 +235,26 @@ main_window() {
     MENU_H=$((HEIGHT - 375))
 }
 
-# Clicks a caption of the menu bar (x within the window) and picks an item with keys.
+# Clicks a caption of the menu bar (x within the window), waits for its menu to open and
+# picks an item with keys.
 menu() {
-    local x=$1
+    local x=$1 before _
     shift
     # No window manager: the focus comes back to the main window only when given.
     xdotool windowfocus --sync "$MAIN"
+    before=$(xdotool search --onlyvisible --class kolovrat 2> /dev/null | wc -l)
+    # Moved in from elsewhere, so that the menu bar sees the pointer arrive.
     xdotool mousemove 0 0
-    sleep 0.1
-    xdotool mousemove $((WIN_X + x)) $((WIN_Y + MENU_H / 2)) click 1
-    sleep 0.4
-    xdotool key --delay 80 "$@"
+    timeout 5 xdotool mousemove --sync $((WIN_X + x)) $((WIN_Y + MENU_H / 2))
+    xdotool click 1
+    for _ in $(seq 50); do
+        if [ "$(xdotool search --onlyvisible --class kolovrat 2> /dev/null | wc -l)" -gt "$before" ]; then
+            xdotool key --delay 80 "$@"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 MENU_HRA=20
 MENU_NASTAVENI=75
@@ -327,6 +340,11 @@ decoded_table() {
     "$HIGHSCORE" --print "$1" 2> /dev/null
 }
 
+# The shipped table's tenth entry, the one a new score has to beat.
+TENTH_ENTRY=$(decoded_table "$SOURCE/Data/Main/HighScore.dat" | grep , | tail -n1)
+TENTH=${TENTH_ENTRY##*,}
+[[ "$TENTH" =~ ^[0-9]+$ ]] || { fail "the shipped table cannot be read: \"$TENTH_ENTRY\""; exit 1; }
+
 # --- a player with the shipped word list and table -----------------------------------------------
 case_shipped_data_and_high_score() {
     CASE=shipped_high_score
@@ -334,7 +352,7 @@ case_shipped_data_and_high_score() {
     start
     main_window || { fail "the window \"Kolovrat 1.1\" did not appear"; return; }
     [ -e "$TABLE" ] && { fail "a table in the player's folder before any score"; return; }
-    menu $MENU_HRA Down Down Return
+    menu $MENU_HRA Down Down Return || { fail "the menu Hra did not open"; return; }
     local table
     table=$(window "Nejlepší skóre")
     [ -n "$table" ] || { fail "the table was not shown"; return; }
@@ -342,9 +360,9 @@ case_shipped_data_and_high_score() {
     answer "Nejlepší skóre" || { fail "the table did not close"; return; }
 
     # Word after word: the hint tells which letters are inside the word. A word is lost
-    # once that surely beats the tenth score (50): nine misses first (the score cannot go
-    # below zero), then every letter inside but one, then the tenth miss. Until then words
-    # are solved without a miss, for 100 points and 10 a letter.
+    # once that surely beats the tenth score: nine misses first (the score cannot go below
+    # zero), then every letter inside but one, then the tenth miss. Until then words are
+    # solved without a miss, for 100 points and at least 10 a letter but the last.
     local words=0 least=0 inside misses planned
     while :; do
         words=$((words + 1))
@@ -355,7 +373,7 @@ case_shipped_data_and_high_score() {
         planned=$((least > 180 ? least - 180 : 0))
         planned=$((planned + 10 * (${#inside} - 1) - 20))
         echo "     word $words: letters inside \"$inside\", at least $least points so far"
-        if [ "$planned" -gt 50 ] && [ ${#misses} -ge 10 ]; then
+        if [ "$planned" -gt "$TENTH" ] && [ ${#misses} -ge 10 ]; then
             type_letters "${misses:0:9}${inside:1}${misses:9:1}"
             break
         fi
@@ -368,14 +386,20 @@ case_shipped_data_and_high_score() {
     entry=$(window "Nejlepší skóre")
     [ -n "$entry" ] || { fail "no name asked for a score of at least $planned"; return; }
     xdotool windowfocus --sync "$entry"
+    import -window "$entry" "$WORK/entry-before.png"
     xdotool type --delay 80 "Balíček"
-    import -window "$entry" "$SHOTS/package-high-score-entry.png"
+    # The record shows the name once it has been painted.
+    for _ in $(seq 50); do
+        import -window "$entry" "$SHOTS/package-high-score-entry.png"
+        [ "$(compare -metric AE "$WORK/entry-before.png" "$SHOTS/package-high-score-entry.png" null: 2>&1)" != 0 ] && break
+        sleep 0.1
+    done
     xdotool key Return
     for _ in $(seq 100); do [ -s "$TABLE" ] && break; sleep 0.1; done
     [ -s "$TABLE" ] || { fail "no table written to the player's folder $TABLE"; return; }
     window_gone "Nejlepší skóre" || { fail "the high-score dialog stayed"; return; }
     main_window
-    menu $MENU_HRA Up Return
+    menu $MENU_HRA Up Return || { fail "the menu Hra did not open"; return; }
     finished && [ "$STATUS" -eq 0 ] || { fail "the game did not end well ($STATUS)"; return; }
 
     # The table: the name with its score, the tenth shipped entry pushed out, the rest kept.
@@ -384,10 +408,10 @@ case_shipped_data_and_high_score() {
     local line score
     line=$(grep '^Balíček,' "$WORK/table.txt")
     score=${line#*,}
-    [ -n "$line" ] && [ "$score" -gt 50 ] || { fail "no entry Balíček above 50"; return; }
-    grep -q '^Žofka,50$' "$WORK/table.txt" && { fail "the tenth entry was not pushed out"; return; }
+    [ -n "$line" ] && [ "$score" -ge "$planned" ] || { fail "no entry Balíček with at least $planned"; return; }
+    grep -qxF "$TENTH_ENTRY" "$WORK/table.txt" && { fail "the tenth entry $TENTH_ENTRY was not pushed out"; return; }
     [ "$(grep -c , "$WORK/table.txt")" -eq 10 ] || { fail "not ten entries"; return; }
-    decoded_table "$SOURCE/Data/Main/HighScore.dat" | grep -v '^Žofka,50$' | grep , > "$WORK/shipped.txt"
+    decoded_table "$SOURCE/Data/Main/HighScore.dat" | grep , | grep -vxF "$TENTH_ENTRY" > "$WORK/shipped.txt"
     grep -v '^Balíček,' "$WORK/table.txt" | grep , | cmp -s - "$WORK/shipped.txt" ||
         { fail "the shipped entries changed"; return; }
     cut -d, -f2 "$WORK/table.txt" | grep -x '[0-9]*' | sort -c -n -r 2> /dev/null || { fail "not sorted"; return; }
@@ -399,15 +423,15 @@ case_shipped_data_and_high_score() {
     CASE=high_score_kept
     start
     main_window || { fail "no main window at the second start"; return; }
-    menu $MENU_HRA Down Down Return
+    menu $MENU_HRA Down Down Return || { fail "the menu Hra did not open"; return; }
     table=$(window "Nejlepší skóre")
     [ -n "$table" ] || { fail "the table was not shown at the second start"; return; }
     import -window "$table" "$SHOTS/package-table-after-restart.png"
     [ "$(compare -metric AE "$SHOTS/package-table-shipped.png" "$SHOTS/package-table-after-restart.png" null: 2>&1)" != 0 ] ||
         { fail "the table looks as shipped"; return; }
-    answer "Nejlepší skóre"
+    answer "Nejlepší skóre" || { fail "the table did not close"; return; }
     main_window
-    menu $MENU_HRA Up Return
+    menu $MENU_HRA Up Return || { fail "the menu Hra did not open"; return; }
     finished && [ "$STATUS" -eq 0 ] || { fail "the second start did not end well ($STATUS)"; return; }
     decoded_table "$TABLE" | cmp -s - "$WORK/table.txt" || { fail "the table changed at the second start"; return; }
     ok "the second start shows the table with Balíček,$score (package-table-after-restart.png)"
@@ -431,11 +455,17 @@ case_own_word_list() {
     answer "Slovo dokončeno" || { fail "KOLOVRAT was not solved"; return; }
     answer "Vyčerpaná zásoba" || { fail "no \"Vyčerpaná zásoba\" after the only word"; return; }
     main_window
-    menu $MENU_HRA Up Return
-    # 100 + 40 points beat the table: the closing offers them.
-    answer "Nejlepší skóre" || { fail "the closing offered no score"; return; }
+    menu $MENU_HRA Up Return || { fail "the menu Hra did not open"; return; }
+    # No miss: 100, and 10 for each letter uncovered before the last A (O twice, L, V, R).
+    local score=150
+    if [ "$score" -gt "$TENTH" ]; then
+        answer "Nejlepší skóre" || { fail "the closing did not offer $score points"; return; }
+    fi
     finished && [ "$STATUS" -eq 0 ] || { fail "the game did not end well ($STATUS)"; return; }
-    ok "the player's one-word list was used: KOLOVRAT solved, the supply ran out"
+    if [ "$score" -gt "$TENTH" ]; then
+        decoded_table "$TABLE" | grep -q ",$score\$" || { fail "$score points not in the player's table"; return; }
+    fi
+    ok "the player's one-word list was used: KOLOVRAT solved for $score points, the supply ran out"
 }
 
 # --- a player with appearances of their own ---------------------------------------------------
@@ -457,7 +487,7 @@ case_own_appearances() {
     main_window || { fail "no main window"; return; }
     colour=$(wait_pixel 200 100 "171 18 137")
     [ "$colour" = "171 18 137" ] || { fail "the player's Standard is not used: $colour"; return; }
-    menu $MENU_NASTAVENI Down Return
+    menu $MENU_NASTAVENI Down Return || { fail "the menu Nastavení did not open"; return; }
     local chooser
     chooser=$(window "Vybrat vzhled")
     [ -n "$chooser" ] || { fail "no chooser"; return; }
@@ -469,7 +499,7 @@ case_own_appearances() {
     colour=$(wait_pixel 200 100 "18 171 52")
     shot 0 0 473 375 own-appearance
     [ "$colour" = "18 171 52" ] || { fail "the player's Moje is not shown: $colour"; return; }
-    menu $MENU_HRA Up Return
+    menu $MENU_HRA Up Return || { fail "the menu Hra did not open"; return; }
     finished && [ "$STATUS" -eq 0 ] || { fail "the game did not end well ($STATUS)"; return; }
     grep -q '^Vzhled=Moje$' "$SETTINGS" || { fail "Moje not saved in $SETTINGS"; return; }
     ok "the player's Standard replaced the shipped one; Moje was offered, chosen, shown and saved"
