@@ -9,6 +9,8 @@
 # Screenshots go to $KOLOVRAT_SHOTS (named package-*.png) when it is set.
 set -uo pipefail
 unset QT_QPA_PLATFORM # real windows
+# File names as they are (tar escapes letters like á in the C locale), one sort order.
+export LC_ALL=C.UTF-8
 
 BUILD=$1
 SOURCE=$2
@@ -63,7 +65,8 @@ ok "$(basename "$DEB") made, $(stat -c %s "$DEB") bytes"
 # --- its files ------------------------------------------------------------------------------
 CASE=contents
 dpkg-deb -c "$DEB" > "$WORK/contents.txt" || { fail "dpkg-deb -c failed"; exit 1; }
-awk '{ print $6 }' "$WORK/contents.txt" | sed 's|^\./||' | grep -v '/$' | sort > "$WORK/files.txt"
+# Names alone, so that a space in a name cannot split it.
+dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed 's|^\./||' | grep -v '/$' | grep . | sort > "$WORK/files.txt"
 {
     echo usr/games/kolovrat
     echo usr/share/applications/io.github.kolovrat.Kolovrat.desktop
@@ -84,8 +87,8 @@ diff -u "$WORK/expected.txt" "$WORK/files.txt" > "$WORK/files.diff" ||
     { cat "$WORK/files.diff"; fail "the package's files differ from the expected list"; }
 # Owned by root; the executable 755, every other file 644, every folder 755.
 awk '$2 != "root/root" { print "owner:", $0 }
-     $6 == "./usr/games/kolovrat" { if ($1 != "-rwxr-xr-x") print "mode:", $0; next }
-     $6 ~ /\/$/ { if ($1 != "drwxr-xr-x") print "mode:", $0; next }
+     $1 ~ /^d/ { if ($1 != "drwxr-xr-x") print "mode:", $0; next }
+     / \.\/usr\/games\/kolovrat$/ { if ($1 != "-rwxr-xr-x") print "mode:", $0; next }
      $1 != "-rw-r--r--" { print "mode:", $0 }' "$WORK/contents.txt" > "$WORK/modes.txt"
 [ -s "$WORK/modes.txt" ] && { cat "$WORK/modes.txt"; fail "wrong owners or modes"; }
 [ "$FAILED" -eq 0 ] && ok "$(wc -l < "$WORK/files.txt") files exactly as expected, root-owned, modes 755/644"
@@ -511,7 +514,7 @@ done
 
 # Nothing was written into the unpacked package.
 CASE=package_untouched
-dpkg-deb -c "$DEB" | awk '{ print $6 }' | sed 's|^\./|/|; s|/$||' | sort > "$WORK/packaged.txt"
+dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed 's|^\./|/|; s|/$||' | grep . | sort > "$WORK/packaged.txt"
 (cd "$ROOTFS" && find . -mindepth 1 | sed 's|^\.||' | sort) | cmp -s - "$WORK/packaged.txt" ||
     fail "files appeared in or vanished from the unpacked package"
 
