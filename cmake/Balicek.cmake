@@ -29,14 +29,15 @@ letter; guess the others one at a time with the mouse or the keyboard.
 Letters with diacritics count as their base letter. Every miss adds a piece
 to the gallows, and the tenth miss on one word ends the game. Uncovered
 letters and guessed words earn points, and the ten best scores are kept
-with the players' names. About three thousand words and three appearances
-come with the game; a player may use a word list and appearances of their own.
+with the players' names. Thousands of words and phrases and several
+appearances come with the game; a player may use a word list and appearances
+of their own.
 
 Kolovrat je šibenice s českými slovy. Hra ukáže první a poslední písmeno
 tajenky, ostatní hádáte myší nebo z klávesnice. Písmena s diakritikou se
 počítají k základnímu písmenu. Každá chyba přidá kus šibenice a desátá chyba
 na jednom slově hru ukončí. Deset nejlepších výsledků si hra pamatuje se jmény
-hráčů. Hra má asi tři tisíce tajenek a tři vzhledy; můžete si přidat vlastní
+hráčů. Hra má tisíce tajenek a několik vzhledů; můžete si přidat vlastní
 seznam slov i vlastní vzhled.
 ]])
 
