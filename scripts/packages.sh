@@ -1,5 +1,33 @@
+# The Debian packages of the set-up scripts, and a helper that installs those missing.
+# Sourced by play.sh, test.sh and fuzz.sh.
+
+# To build the game and to run it: the compiler and build tools, Qt's Widgets with moc,
+# libxcb for telling a held key from a repeated one, libpng for reading only the visible rows
+# of an oversized picture, and what Qt loads only at run time:
+# the X11 platform plugin, Qt's Czech texts and a font with the Czech letters.
+PLAY_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libxcb1-dev libpng-dev
+    qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core
+)
+
+# Everything the tests need besides: the X server and the tools that drive it and take
+# screenshots, the desktop-file and AppStream validators, Google Benchmark, what CPack needs
+# for the Debian package (dpkg-shlibdeps, file) and lintian, hunspell with its Czech
+# dictionary and python3 for the word list checks, iconv (libc-bin) for the guide in UTF-8,
+# pkill (procps) and xset (x11-xserver-utils) for the window tests, and tesseract with its
+# Czech data to read the word list window's preview back from a screenshot.
+TEST_PACKAGES=(
+    xvfb xdotool x11-utils x11-xserver-utils imagemagick procps
+    tesseract-ocr tesseract-ocr-ces
+    appstream desktop-file-utils
+    libbenchmark-dev
+    dpkg-dev file lintian
+    hunspell hunspell-cs python3 libc-bin
+)
+
 # Installs the Debian packages given as arguments that are not installed yet, through sudo
-# when not run as root. Sourced by the set-up scripts.
+# when not run as root.
 install_missing() {
     local missing=() package
     for package in "$@"; do

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Sets everything up on a fresh Debian 12 machine, builds the game and runs every test:
-# the logic and window tests, the real program under Xvfb, the picture and packaging
-# checks; then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs everything the tests need as well (on Debian 12), builds the game, the tests and
+# the benchmarks into build/ and runs every test: the logic and window tests, the real
+# program under Xvfb, the pictures, the word list, the desktop files and the Debian package;
+# then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BUILD=${KOLOVRAT_BUILD_DIR:-$ROOT/build}
 
-"$ROOT/scripts/setup.sh"
-(cd "${KOLOVRAT_BUILD_DIR:-$ROOT/build}" && ctest --output-on-failure -j2)
+source "$ROOT/scripts/packages.sh"
+install_missing "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+# Configures and builds one folder; the options are given every time, so that a folder
+# configured by play.sh gets its tests back.
+build() {
+    local folder=$1
+    shift
+    cmake -S "$ROOT" -B "$folder" -G Ninja -DKOLOVRAT_TESTS=ON "$@"
+    cmake --build "$folder"
+}
+
+build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLOVRAT_BENCHMARKS=ON
+(cd "$BUILD" && ctest --output-on-failure -j2)
 
 if [ "${KOLOVRAT_SKIP_SANITIZERS:-0}" != 1 ]; then
     SAN="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-    KOLOVRAT_BUILD_DIR="$ROOT/build-sanitizers" "$ROOT/scripts/setup.sh" \
-        -DCMAKE_BUILD_TYPE=Debug -DKOLOVRAT_BENCHMARKS=OFF \
+    build "$ROOT/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug -DKOLOVRAT_BENCHMARKS=OFF \
         "-DCMAKE_CXX_FLAGS=$SAN" "-DCMAKE_EXE_LINKER_FLAGS=$SAN"
     # Qt's own libraries are not instrumented; leaks they keep until exit are theirs.
     (cd "$ROOT/build-sanitizers" &&

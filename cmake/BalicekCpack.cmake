@@ -1,0 +1,11 @@
+# Read by cpack as it makes the package. CPack finds the libraries for Depends with
+# dpkg-shlibdeps, and the files to give it with file; without them it would stop with a
+# puzzling message or leave the Qt libraries out of Depends.
+if(CPACK_GENERATOR STREQUAL "DEB")
+  find_program(KOLOVRAT_SHLIBDEPS dpkg-shlibdeps)
+  find_program(KOLOVRAT_FILE file)
+  if(NOT KOLOVRAT_SHLIBDEPS OR NOT KOLOVRAT_FILE)
+    message(FATAL_ERROR "The Debian package needs dpkg-shlibdeps and file "
+                        "(sudo apt-get install --no-install-recommends dpkg-dev file)")
+  endif()
+endif()
