@@ -16,7 +16,7 @@ WORK=$(mktemp -d /tmp/kolovrat-bench.XXXXXX)
 cleanup() {
     local pid
     for pid in "${PID:-}" "${XEV_PID:-}" "${XVFB_PID:-}"; do
-        [ -n "$pid" ] && [ "$pid" -gt 0 ] && kill "$pid" 2>/dev/null
+        if [ -n "$pid" ] && [ "$pid" -gt 0 ]; then kill "$pid" 2>/dev/null || true; fi
     done
     rm -rf "$WORK"
 }
