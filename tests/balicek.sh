@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the current build with cpack, checks what is in it and what
 # it depends on, runs lintian on it, then unpacks it into a folder the player cannot write
-# and plays it under Xvfb as the user nobody: the shipped word list and table, a score
-# entered after a lost game and found again at the next start, and a word list and
-# appearances of the player's own in the player's data folder.
+# and plays it under Xvfb as the user nobody, with the helpers of okna.sh: the shipped word
+# list and table, a score entered after a lost game and found again at the next start, and a
+# word list and appearances of the player's own in the player's data folder.
 #
 # usage: balicek.sh <build folder> <source folder> <kolovrat-highscore> <cpack>
 # Screenshots go to $KOLOVRAT_SHOTS (named package-*.png) when it is set.
 set -uo pipefail
-unset QT_QPA_PLATFORM # real windows
-# File names as they are (tar escapes letters like á in the C locale), one sort order.
-export LC_ALL=C.UTF-8
+# okna.sh sets a UTF-8 locale, which here also keeps file names as they are (tar escapes
+# letters like á in the C locale) and gives one sort order.
+source "$(dirname "${BASH_SOURCE[0]}")/okna.sh"
 
 BUILD=$1
 SOURCE=$2
@@ -23,39 +23,16 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 id nobody > /dev/null 2>&1 && getent group nogroup > /dev/null || { echo "SKIP: no user nobody"; exit 77; }
 
-WORK=$(mktemp -d /tmp/kolovrat-balicek.XXXXXX)
+begin_work kolovrat-balicek /tmp/kolovrat-balicek-failed
 # The player reaches the unpacked game through this folder, but may write nothing in it.
 chmod 755 "$WORK"
-SHOTS=${KOLOVRAT_SHOTS:-$WORK/shots}
-mkdir -p "$SHOTS" "$WORK/logs"
-FAILED=0
-CASE=package
-PIDS=()
-
-cleanup() {
-    local pid
-    for pid in "${PIDS[@]}"; do kill -9 "$pid" 2> /dev/null; done
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2> /dev/null
-    if [ "$FAILED" -ne 0 ] && [ -z "${KOLOVRAT_SHOTS:-}" ]; then
-        rm -rf /tmp/kolovrat-balicek-failed
-        cp -r "$SHOTS" /tmp/kolovrat-balicek-failed 2> /dev/null &&
-            echo "screenshots kept in /tmp/kolovrat-balicek-failed"
-    fi
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL [$CASE]: $*"
-    [ -n "${DISPLAY:-}" ] && import -window root "$SHOTS/package-fail-$CASE.png" 2> /dev/null
-    FAILED=$((FAILED + 1))
-    return 1
-}
-
-ok() { echo "ok   [$CASE]: $*"; }
+mkdir -p "$WORK/logs"
+PREFIX=package-
+WINDOW_TIMEOUT=20
+TYPE_DELAY=80
 
 # --- the package --------------------------------------------------------------------------
-CASE=build
+begin_case build
 "$CPACK" -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/pkg" > "$WORK/logs/cpack.log" 2>&1 ||
     { cat "$WORK/logs/cpack.log"; fail "cpack failed"; exit 1; }
 DEB=$(ls "$WORK"/pkg/*.deb 2> /dev/null)
@@ -63,7 +40,7 @@ DEB=$(ls "$WORK"/pkg/*.deb 2> /dev/null)
 ok "$(basename "$DEB") made, $(stat -c %s "$DEB") bytes"
 
 # --- its files ------------------------------------------------------------------------------
-CASE=contents
+begin_case contents
 dpkg-deb -c "$DEB" > "$WORK/contents.txt" || { fail "dpkg-deb -c failed"; exit 1; }
 # Names alone, so that a space in a name cannot split it.
 dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed 's|^\./||' | grep -v '/$' | grep . | sort > "$WORK/files.txt"
@@ -94,7 +71,7 @@ awk '$2 != "root/root" { print "owner:", $0 }
 [ "$FAILED" -eq 0 ] && ok "$(wc -l < "$WORK/files.txt") files exactly as expected, root-owned, modes 755/644"
 
 # --- its control fields -----------------------------------------------------------------------
-CASE=control
+begin_case control
 field() { dpkg-deb -f "$DEB" "$1"; }
 DEPENDS=$(field Depends)
 echo "Depends: $DEPENDS"
@@ -117,7 +94,7 @@ printf '%s\n' "$DESCRIPTION" | grep -q "^ Kolovrat je šibenice" || fail "no Cze
 [ "$FAILED" -eq 0 ] && ok "Depends has Qt, libxcb, the platform plugins, Qt's translations and a font; games/optional"
 
 # --- lintian ----------------------------------------------------------------------------------
-CASE=lintian
+begin_case lintian
 lintian --display-info --pedantic "$DEB" > "$WORK/lintian.txt" 2>&1
 status=$?
 cat "$WORK/lintian.txt"
@@ -127,20 +104,20 @@ grep -q '^E: ' "$WORK/lintian.txt" && fail "lintian reports errors"
 [ "$FAILED" -eq 0 ] && ok "no errors ($(grep -c '^W: ' "$WORK/lintian.txt") warnings)"
 
 # --- unpacked: the binary and the documents ---------------------------------------------------
-CASE=unpacked
+begin_case unpacked
 ROOTFS=$WORK/root
 mkdir "$ROOTFS"
 dpkg-deb -x "$DEB" "$ROOTFS" || { fail "dpkg-deb -x failed"; exit 1; }
 chown -R root:root "$ROOTFS"
 chmod 755 "$ROOTFS"
-GAME=$ROOTFS/usr/games/kolovrat
+PROGRAM=$ROOTFS/usr/games/kolovrat
 SHIPPED=$ROOTFS/usr/share/games/kolovrat
 DOCS=$ROOTFS/usr/share/doc/kolovrat
-readelf -S "$GAME" | grep -qE '\.symtab|\.debug_|\.comment' && fail "the executable is not stripped"
+readelf -S "$PROGRAM" | grep -qE '\.symtab|\.debug_|\.comment' && fail "the executable is not stripped"
 # No trace of the machine that built it: neither the source nor the build folder. A
 # sanitizer build is the exception for its executable: the reports name the source files.
 SANITIZED=""
-readelf -d "$GAME" | grep -q 'NEEDED.*lib\(a\|ub\)san' && SANITIZED=$GAME
+readelf -d "$PROGRAM" | grep -q 'NEEDED.*lib\(a\|ub\)san' && SANITIZED=$PROGRAM
 grep -rlF -e "$SOURCE" -e "$BUILD" "$ROOTFS" | grep -vxF "${SANITIZED:-/}" && fail "build paths in the files above"
 [ -n "$SANITIZED" ] && echo "     a sanitizer build: its executable is not checked for build paths"
 cmp -s "$DOCS/Readme.txt" "$SOURCE/doc/Readme.txt" || fail "Readme.txt is not the guide as shipped"
@@ -161,17 +138,11 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 [ "$FAILED" -eq 0 ] && ok "stripped, no build paths, guide as shipped and in UTF-8, gzip without names and times"
 
 # --- the X server and the player ------------------------------------------------------------
-# -ac: the player nobody may connect without a cookie; -noreset: the server outlives its
-# clients between the starts of the game.
-exec 3> "$WORK/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -ac > "$WORK/logs/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || { fail "Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
+# -ac: the player nobody may connect without a cookie.
+start_display 1280 1024 -ac
 
-# A fresh home of the player's, owned by nobody, with the XDG folders inside.
+# A fresh home of the player's, owned by nobody, with the XDG folders inside; every start
+# runs as the player, who keeps nothing of root's but the display.
 new_player() {
     PLAYER=$WORK/player-$1
     mkdir -p "$PLAYER/home" "$PLAYER/run"
@@ -182,134 +153,22 @@ new_player() {
     OWN=$DATA_HOME/Kolovrat
     TABLE=$OWN/Main/HighScore.dat
     SETTINGS=$CONFIG_HOME/Kolovrat/Kolovrat.conf
+    RUN_AS=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+        env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME="$PLAYER/home" LANG=C.UTF-8
+        XDG_DATA_HOME="$DATA_HOME" XDG_CONFIG_HOME="$CONFIG_HOME" XDG_RUNTIME_DIR="$PLAYER/run"
+        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb
+        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"})
 }
 
-# Runs a command as the player, who keeps nothing of root's but the display.
+# Runs a command as the player.
 as_player() {
-    setpriv --reuid=nobody --regid=nogroup --clear-groups \
-        env -i PATH=/usr/local/bin:/usr/bin:/bin:/usr/games HOME="$PLAYER/home" LANG=C.UTF-8 \
-        XDG_DATA_HOME="$DATA_HOME" XDG_CONFIG_HOME="$CONFIG_HOME" XDG_RUNTIME_DIR="$PLAYER/run" \
-        DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb \
-        ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-        "$@"
-}
-
-start() {
-    as_player "$GAME" > "$WORK/logs/$CASE.log" 2>&1 &
-    PID=$!
-    PIDS+=("$PID")
-}
-
-# Waits for a window with exactly this title and prints its id.
-window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" 2> /dev/null | head -n1
-}
-
-# Waits until no visible window has this title.
-window_gone() {
-    local _
-    for _ in $(seq 100); do
-        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2> /dev/null)" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# Waits for the game to end and sets STATUS.
-finished() {
-    local _
-    for _ in $(seq 200); do
-        kill -0 "$PID" 2> /dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$PID" 2> /dev/null && { STATUS=timeout; return 1; }
-    wait "$PID"
-    STATUS=$?
-}
-
-main_window() {
-    MAIN=$(window "Kolovrat 1.1")
-    [ -n "$MAIN" ] || return 1
-    xdotool windowfocus --sync "$MAIN"
-    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-    WIN_X=$X
-    WIN_Y=$Y
-    # The client area below the menu bar is 375 pixels high.
-    MENU_H=$((HEIGHT - 375))
-}
-
-# Clicks a caption of the menu bar (x within the window), waits for its menu to open and
-# picks an item with keys.
-menu() {
-    local x=$1 before _
-    shift
-    # No window manager: the focus comes back to the main window only when given.
-    xdotool windowfocus --sync "$MAIN"
-    before=$(xdotool search --onlyvisible --class kolovrat 2> /dev/null | wc -l)
-    # Moved in from elsewhere, so that the menu bar sees the pointer arrive.
-    xdotool mousemove 0 0
-    timeout 5 xdotool mousemove --sync $((WIN_X + x)) $((WIN_Y + MENU_H / 2))
-    xdotool click 1
-    for _ in $(seq 50); do
-        if [ "$(xdotool search --onlyvisible --class kolovrat 2> /dev/null | wc -l)" -gt "$before" ]; then
-            xdotool key --delay 80 "$@"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-MENU_HRA=20
-MENU_NASTAVENI=75
-
-# Gives a window the focus and presses keys there.
-keys_to() {
-    local id=$1
-    shift
-    xdotool windowfocus --sync "$id" 2> /dev/null
-    xdotool key --delay 80 "$@"
-}
-
-# Answers a box with Enter and waits until it has gone.
-answer() {
-    local id
-    id=$(window "$1")
-    [ -n "$id" ] || return 1
-    keys_to "$id" Return
-    window_gone "$1"
-}
-
-type_letters() {
-    xdotool windowfocus --sync "$MAIN"
-    xdotool type --delay 80 "$1"
-}
-
-# A screenshot of a rectangle of the client area.
-shot() {
-    import -window root -crop "$3x$4+$((WIN_X + $1))+$((WIN_Y + MENU_H + $2))" "$SHOTS/package-$5.png"
-}
-
-# The colour of one pixel of the client area, as "r g b".
-pixel() {
-    import -window root -crop "1x1+$((WIN_X + $1))+$((WIN_Y + MENU_H + $2))" -depth 8 txt:- 2> /dev/null |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-
-# Waits until a pixel of the client area has this colour; prints the last colour seen.
-wait_pixel() {
-    local colour _
-    for _ in $(seq 50); do
-        colour=$(pixel "$1" "$2")
-        [ "$colour" = "$3" ] && break
-        sleep 0.1
-    done
-    printf '%s' "$colour"
+    "${RUN_AS[@]}" "$@"
 }
 
 # Letters whose buttons are red, as lower-case letters: the hint is up. Reads the lower
 # panel once; a button's face is sampled a few pixels inside its top-left corner.
 red_letters() {
-    import -window root -crop "473x122+$WIN_X+$((WIN_Y + MENU_H + 249))" -depth 8 txt:- 2> /dev/null |
+    import -window "$MAIN" -crop "473x122+0+$((MENU_H + 249))" -depth 8 txt:- 2> /dev/null |
         awk -F'[,:() ]+' '
             BEGIN { for (i = 0; i < 26; i++) {
                         col = i < 18 ? i : i - 18; row = i < 18 ? 0 : 1
@@ -317,26 +176,23 @@ red_letters() {
             ($1 "," $2) in want && $3 > 200 && $3 - $4 > 90 && $3 - $5 > 90 { printf "%s", want[$1 "," $2] }'
 }
 
+# The hint is up and the same twice: the whole row has been painted. Sets LETTERS.
+hint_painted() {
+    LETTERS=$(red_letters)
+    [ -n "$LETTERS" ] && [ "$(red_letters)" = "$LETTERS" ]
+}
+
+no_red_letters() { [ -z "$(red_letters)" ]; }
+
 # Holds Ctrl+K+O+L+V until the hint shows, prints the letters inside the word, lets go.
 hint() {
-    local letters="" again _
-    xdotool windowfocus --sync "$MAIN"
+    LETTERS=""
+    focus "$MAIN" || return 1
     xdotool keydown ctrl keydown k keydown o keydown l keydown v
-    for _ in $(seq 50); do
-        letters=$(red_letters)
-        if [ -n "$letters" ]; then
-            # The same twice: the whole row has been painted.
-            again=$(red_letters)
-            [ "$again" = "$letters" ] && break
-        fi
-        sleep 0.1
-    done
+    wait_until "$CHANGE_TIMEOUT" hint_painted
     xdotool keyup v keyup l keyup o keyup k keyup ctrl
-    for _ in $(seq 50); do
-        [ -z "$(red_letters)" ] && break
-        sleep 0.1
-    done
-    printf '%s' "$letters"
+    wait_until "$CHANGE_TIMEOUT" no_red_letters
+    printf '%s' "$LETTERS"
 }
 
 decoded_table() {
@@ -350,7 +206,7 @@ TENTH=${TENTH_ENTRY##*,}
 
 # --- a player with the shipped word list and table -----------------------------------------------
 case_shipped_data_and_high_score() {
-    CASE=shipped_high_score
+    begin_case shipped_high_score
     new_player shipped
     start
     main_window || { fail "the window \"Kolovrat 1.1\" did not appear"; return; }
@@ -359,8 +215,8 @@ case_shipped_data_and_high_score() {
     local table
     table=$(window "Nejlepší skóre")
     [ -n "$table" ] || { fail "the table was not shown"; return; }
-    import -window "$table" "$SHOTS/package-table-shipped.png"
-    answer "Nejlepší skóre" || { fail "the table did not close"; return; }
+    settled_window "$table" table-shipped || { fail "the table did not settle"; return; }
+    answer_id "$table" || { fail "the table did not close"; return; }
 
     # Word after word: the hint tells which letters are inside the word. A word is lost
     # once that surely beats the tenth score: nine misses first (the score cannot go below
@@ -377,10 +233,10 @@ case_shipped_data_and_high_score() {
         planned=$((planned + 10 * (${#inside} - 1) - 20))
         echo "     word $words: letters inside \"$inside\", at least $least points so far"
         if [ "$planned" -gt "$TENTH" ] && [ ${#misses} -ge 10 ]; then
-            type_letters "${misses:0:9}${inside:1}${misses:9:1}"
+            type_keys "${misses:0:9}${inside:1}${misses:9:1}" || { fail "the main window did not take the focus"; return; }
             break
         fi
-        type_letters "$inside"
+        type_keys "$inside" || { fail "the main window did not take the focus"; return; }
         answer "Slovo dokončeno" || { fail "word $words was not solved by its letters \"$inside\""; return; }
         least=$((least + 100 + 10 * (${#inside} - 1)))
     done
@@ -388,21 +244,16 @@ case_shipped_data_and_high_score() {
     local entry
     entry=$(window "Nejlepší skóre")
     [ -n "$entry" ] || { fail "no name asked for a score of at least $planned"; return; }
-    xdotool windowfocus --sync "$entry"
-    import -window "$entry" "$WORK/entry-before.png"
+    focus "$entry" || { fail "the high-score dialog did not take the focus"; return; }
+    grab "$entry" "" entry-before
     xdotool type --delay 80 "Balíček"
     # The record shows the name once it has been painted.
-    for _ in $(seq 50); do
-        import -window "$entry" "$SHOTS/package-high-score-entry.png"
-        [ "$(compare -metric AE "$WORK/entry-before.png" "$SHOTS/package-high-score-entry.png" null: 2>&1)" != 0 ] && break
-        sleep 0.1
-    done
+    changed_window "$entry" high-score-entry entry-before
     xdotool key Return
-    for _ in $(seq 100); do [ -s "$TABLE" ] && break; sleep 0.1; done
-    [ -s "$TABLE" ] || { fail "no table written to the player's folder $TABLE"; return; }
-    window_gone "Nejlepší skóre" || { fail "the high-score dialog stayed"; return; }
-    main_window
-    menu $MENU_HRA Up Return || { fail "the menu Hra did not open"; return; }
+    wait_until 10 test -s "$TABLE" || { fail "no table written to the player's folder $TABLE"; return; }
+    gone "Nejlepší skóre" || { fail "the high-score dialog stayed"; return; }
+    main_window || { fail "no main window after the table"; return; }
+    quit_by_menu || { fail "the menu Hra did not open"; return; }
     finished && [ "$STATUS" -eq 0 ] || { fail "the game did not end well ($STATUS)"; return; }
 
     # The table: the name with its score, the tenth shipped entry pushed out, the rest kept.
@@ -423,18 +274,17 @@ case_shipped_data_and_high_score() {
     ok "lost word $words with $score points, entered as Balíček into $TABLE"
 
     # The next start shows the name in the table.
-    CASE=high_score_kept
+    begin_case high_score_kept
     start
     main_window || { fail "no main window at the second start"; return; }
     menu $MENU_HRA Down Down Return || { fail "the menu Hra did not open"; return; }
     table=$(window "Nejlepší skóre")
     [ -n "$table" ] || { fail "the table was not shown at the second start"; return; }
-    import -window "$table" "$SHOTS/package-table-after-restart.png"
-    [ "$(compare -metric AE "$SHOTS/package-table-shipped.png" "$SHOTS/package-table-after-restart.png" null: 2>&1)" != 0 ] ||
-        { fail "the table looks as shipped"; return; }
-    answer "Nejlepší skóre" || { fail "the table did not close"; return; }
-    main_window
-    menu $MENU_HRA Up Return || { fail "the menu Hra did not open"; return; }
+    settled_window "$table" table-after-restart || { fail "the table did not settle at the second start"; return; }
+    same_picture table-shipped table-after-restart && { fail "the table looks as shipped"; return; }
+    answer_id "$table" || { fail "the table did not close"; return; }
+    main_window || { fail "no main window after the table"; return; }
+    quit_by_menu || { fail "the menu Hra did not open"; return; }
     finished && [ "$STATUS" -eq 0 ] || { fail "the second start did not end well ($STATUS)"; return; }
     decoded_table "$TABLE" | cmp -s - "$WORK/table.txt" || { fail "the table changed at the second start"; return; }
     ok "the second start shows the table with Balíček,$score (package-table-after-restart.png)"
@@ -442,11 +292,10 @@ case_shipped_data_and_high_score() {
 
 # --- a player with a one-word list of their own -----------------------------------------------
 case_own_word_list() {
-    CASE=own_word_list
+    begin_case own_word_list
     new_player words
     as_player mkdir -p "$OWN"
-    printf '%s\n' "KOLOVRAT" | iconv -f UTF-8 -t WINDOWS-1250 | sed 's/$/\r/' |
-        as_player sh -c "cat > '$OWN/Tajenky.txt'"
+    word_list "KOLOVRAT" | as_player sh -c "cat > '$OWN/Tajenky.txt'"
     start
     main_window || { fail "no main window"; return; }
     # Only A, L, O, R and V lie inside KOLOVRAT; no word of the shipped list has exactly these.
@@ -454,11 +303,11 @@ case_own_word_list() {
     inside=$(hint)
     shot 0 249 473 122 own-word
     [ "$inside" = alorv ] || { fail "the word is not KOLOVRAT: letters inside \"$inside\""; return; }
-    type_letters "olvra"
+    type_keys "olvra" || { fail "the main window did not take the focus"; return; }
     answer "Slovo dokončeno" || { fail "KOLOVRAT was not solved"; return; }
     answer "Vyčerpaná zásoba" || { fail "no \"Vyčerpaná zásoba\" after the only word"; return; }
-    main_window
-    menu $MENU_HRA Up Return || { fail "the menu Hra did not open"; return; }
+    main_window || { fail "no main window after the boxes"; return; }
+    quit_by_menu || { fail "the menu Hra did not open"; return; }
     # No miss: 100, and 10 for each letter uncovered before the last A (O twice, L, V, R).
     local score=150
     if [ "$score" -gt "$TENTH" ]; then
@@ -473,10 +322,10 @@ case_own_word_list() {
 
 # --- a player with appearances of their own ---------------------------------------------------
 case_own_appearances() {
-    CASE=own_appearances
+    begin_case own_appearances
     new_player looks
     # "Moje" is new; "Standard" has the shipped name and wins over the shipped folder.
-    local name colour
+    local name
     for name in Moje Standard; do
         as_player mkdir -p "$OWN/Appearances/$name"
         as_player cp -r "$SHIPPED/Appearances/Standard/." "$OWN/Appearances/$name/"
@@ -488,21 +337,22 @@ case_own_appearances() {
     as_player cp "$WORK/standard.png" "$OWN/Appearances/Standard/Part0.dat"
     start
     main_window || { fail "no main window"; return; }
-    colour=$(wait_pixel 200 100 "171 18 137")
-    [ "$colour" = "171 18 137" ] || { fail "the player's Standard is not used: $colour"; return; }
+    wait_until "$CHANGE_TIMEOUT" pixel_is 200 100 "171 18 137" ||
+        { fail "the player's Standard is not used: $(pixel 200 100)"; return; }
     menu $MENU_NASTAVENI Down Return || { fail "the menu Nastavení did not open"; return; }
     local chooser
     chooser=$(window "Vybrat vzhled")
     [ -n "$chooser" ] || { fail "no chooser"; return; }
-    import -window "$chooser" "$SHOTS/package-own-appearance-chooser.png"
+    focus "$chooser" || { fail "the chooser did not take the focus"; return; }
+    settled_window "$chooser" own-appearance-chooser
     # Moje, Noc, Standard, Tabule: the first is the player's own.
-    keys_to "$chooser" Home Return
-    window_gone "Vybrat vzhled" || { fail "the chooser stayed"; return; }
-    main_window
-    colour=$(wait_pixel 200 100 "18 171 52")
+    xdotool key --delay 80 Home Return
+    gone "Vybrat vzhled" || { fail "the chooser stayed"; return; }
+    main_window || { fail "no main window after the chooser"; return; }
+    wait_until "$CHANGE_TIMEOUT" pixel_is 200 100 "18 171 52"
     shot 0 0 473 375 own-appearance
-    [ "$colour" = "18 171 52" ] || { fail "the player's Moje is not shown: $colour"; return; }
-    menu $MENU_HRA Up Return || { fail "the menu Hra did not open"; return; }
+    pixel_is 200 100 "18 171 52" || { fail "the player's Moje is not shown: $(pixel 200 100)"; return; }
+    quit_by_menu || { fail "the menu Hra did not open"; return; }
     finished && [ "$STATUS" -eq 0 ] || { fail "the game did not end well ($STATUS)"; return; }
     grep -q '^Vzhled=Moje$' "$SETTINGS" || { fail "Moje not saved in $SETTINGS"; return; }
     ok "the player's Standard replaced the shipped one; Moje was offered, chosen, shown and saved"
@@ -513,13 +363,9 @@ for test_case in case_shipped_data_and_high_score case_own_word_list case_own_ap
 done
 
 # Nothing was written into the unpacked package.
-CASE=package_untouched
+begin_case package_untouched
 dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed 's|^\./|/|; s|/$||' | grep . | sort > "$WORK/packaged.txt"
 (cd "$ROOTFS" && find . -mindepth 1 | sed 's|^\.||' | sort) | cmp -s - "$WORK/packaged.txt" ||
     fail "files appeared in or vanished from the unpacked package"
 
-if [ "$FAILED" -ne 0 ]; then
-    echo "$FAILED check(s) failed"
-    exit 1
-fi
-echo "the package passed every check; screenshots in $SHOTS"
+finish "the package passed every check" "check(s)"

@@ -1,141 +1,23 @@
 #!/usr/bin/env bash
-# Plays the real kolovrat in a real X server (Xvfb) as a player would: keyboard and mouse
-# through xdotool, screenshots through ImageMagick. Each case gets a fresh copy of the game
-# folder, so the executable finds its Data folder beside itself, and fresh user settings.
+# Plays the real kolovrat in a real X server (Xvfb) as a player would, with the helpers of
+# okna.sh. Each case gets a fresh copy of the game folder, so the executable finds its Data
+# folder beside itself, and fresh user settings.
 #
-# Nothing here sleeps in the hope that the game has caught up: every step waits, with a
-# time limit, for what it expects to see (a window, the focus, a picture, a file, the end of
-# the process). The only plain waits are short poll intervals and the X server's key
-# auto-repeat, which needs real time to pass.
+# The only plain wait beyond the poll intervals is the X server's key auto-repeat, which
+# needs real time to pass.
 #
 # usage: realny_program.sh <kolovrat executable> <shipped Data folder> <kolovrat-highscore>
+# KOLOVRAT_SHOTS=<folder> keeps the screenshots there; KOLOVRAT_CASES picks cases by name.
 set -uo pipefail
-unset QT_QPA_PLATFORM # the game must show real windows here
+source "$(dirname "${BASH_SOURCE[0]}")/okna.sh"
 
 EXE=$1
 DATA=$2
 HIGHSCORE=$3
-WORK=$(mktemp -d /tmp/kolovrat-x.XXXXXX)
-SHOTS=${KOLOVRAT_SHOTS:-$WORK/shots}
-mkdir -p "$SHOTS"
 SCREEN_W=1280
 SCREEN_H=1024
-MENU_H=0 # measured at every start
-FAILED=0
-CASE=""
-POLL=0.05          # between two looks at the screen, a file or a process
-WINDOW_TIMEOUT=15  # a window of the game appears (generous: sanitizer builds start slowly)
-CHANGE_TIMEOUT=5   # the game answers a key, a click or a closed box
-
-# Copies of the game still running: this shell's running jobs other than the X server. Only
-# jobs are ever killed, never a process found by its name.
-running_games() {
-    jobs -pr | grep -vx "${XVFB_PID:-none}"
-}
-
-cleanup() {
-    local pid
-    for pid in $(running_games); do
-        kill -9 "$pid" 2>/dev/null
-    done
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    chmod -R u+rwX "$WORK" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-# --- waiting ----------------------------------------------------------------------------
-
-now_us() { echo "${EPOCHREALTIME//[.,]/}"; }
-
-# Runs the command until it succeeds; false when it still fails after the given seconds.
-wait_until() {
-    local deadline=$(($(now_us) + $1 * 1000000))
-    shift
-    until "$@"; do
-        [ "$(now_us)" -lt "$deadline" ] || return 1
-        sleep "$POLL"
-    done
-}
-
-# --- the X server -------------------------------------------------------------------------
-
-# -noreset: without it, Xvfb resets when its last client leaves and refuses the next one for
-# a moment, which is exactly between two cases.
-exec 3> "$WORK/display"
-Xvfb -displayfd 3 -noreset -screen 0 ${SCREEN_W}x${SCREEN_H}x24 -nolisten tcp > "$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-# Xvfb writes its display number once it accepts clients.
-if ! wait_until 10 test -s "$WORK/display"; then
-    echo "FAIL: Xvfb did not start within 10 s: $(cat "$WORK/xvfb.log")"
-    exit 1
-fi
-export DISPLAY=":$(head -n1 "$WORK/display")"
-
-# --- helpers ----------------------------------------------------------------------------
-
-# Keys a case holds down must never stay down for the next case.
-release_keys() {
-    xdotool keyup ctrl alt shift k o l v 2>/dev/null
-}
-
-fail() {
-    echo "FAIL [$CASE]: $*"
-    import -window root "$SHOTS/fail-$CASE.png" 2>/dev/null
-    FAILED=$((FAILED + 1))
-    release_keys
-    local pid
-    for pid in $(running_games); do
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    return 1
-}
-
-took() { printf '%d.%d s' $((($(now_us) - CASE_T0) / 1000000)) $((($(now_us) - CASE_T0) / 100000 % 10)); }
-ok() { echo "ok   [$CASE]: $* ($(took))"; }
-note() { echo "note [$CASE]: $*"; }
-
-# A fresh game folder and fresh user settings.
-new_game() {
-    CASE_T0=$(now_us)
-    GAME=$WORK/$CASE
-    rm -rf "$GAME" "$WORK/config-$CASE"
-    mkdir -p "$GAME" "$WORK/run"
-    chmod 700 "$WORK/run"
-    cp "$EXE" "$GAME/kolovrat"
-    cp -r "$DATA" "$GAME/Data"
-    export XDG_CONFIG_HOME=$WORK/config-$CASE XDG_RUNTIME_DIR=$WORK/run
-    SETTINGS=$XDG_CONFIG_HOME/Kolovrat/Kolovrat.conf
-}
-
-# Writes a word list of the given lines (UTF-8 in, Windows-1250 with CR LF out).
-words() {
-    printf '%s\n' "$@" | iconv -f UTF-8 -t WINDOWS-1250 | sed 's/$/\r/' > "$GAME/Data/Tajenky.txt"
-}
-
-# Starts the game (after an optional command prefix such as env or setpriv) and sets PID.
-start() {
-    "$@" "$GAME/kolovrat" > "$WORK/$CASE.log" 2>&1 &
-    PID=$!
-}
-
-# Waits for a visible window with exactly this title and prints its id.
-window() {
-    timeout "${2:-$WINDOW_TIMEOUT}" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
-}
-
-# The id of a visible window with exactly this title, without waiting.
-visible() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1
-}
-
-is_shown() {
-    xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
-}
-
-is_gone() { ! is_shown "$1"; }
+begin_work kolovrat-x /tmp/kolovrat-failed-shots
+start_display $SCREEN_W $SCREEN_H
 
 # Waits for whichever of the titles shows first; sets SEEN to that title and SEEN_ID.
 first_window() {
@@ -152,80 +34,6 @@ first_window() {
     wait_until "$WINDOW_TIMEOUT" seen_one "$@"
 }
 
-# Gives the keyboard focus to a window and waits until it has it. There is no window
-# manager: a closed box leaves the focus nowhere, so every step sets it itself.
-focus() {
-    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
-}
-
-# Waits for the process to end and sets STATUS.
-finished() {
-    local pid=$1
-    if ! wait_until "${2:-$WINDOW_TIMEOUT}" eval "! kill -0 $pid 2>/dev/null"; then
-        STATUS=timeout
-        return 1
-    fi
-    wait "$pid"
-    STATUS=$?
-}
-
-# The colour of one pixel of the client area, as "r g b". Reading the main window alone is
-# several times faster than reading the whole screen; without a compositor it reads what
-# the screen shows there.
-pixel() {
-    import -window "$MAIN" -crop "1x1+$1+$((MENU_H + $2))" -depth 8 txt:- 2>/dev/null |
-        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p'
-}
-
-# A screenshot of a rectangle of the client area. Stripped of its time stamps, the same
-# pixels always make the same file.
-shot() {
-    import -window "$MAIN" -crop "$3x$4+$1+$((MENU_H + $2))" +repage -strip "$SHOTS/$5.png" 2>/dev/null
-}
-
-same_picture() {
-    cmp -s "$SHOTS/$1.png" "$SHOTS/$2.png"
-}
-
-# A rectangle is settled when two screenshots in a row are the same; given a number of
-# colours, it must also show at least that many, so that a window not yet painted does not
-# count as settled.
-settled_once() {
-    local x=$1 y=$2 w=$3 h=$4 name=$5 colours=${6:-0}
-    [ -f "$SHOTS/$name.png" ] && cp "$SHOTS/$name.png" "$SHOTS/$name-previous.png"
-    shot "$x" "$y" "$w" "$h" "$name" && [ -f "$SHOTS/$name-previous.png" ] && same_picture "$name" "$name-previous" &&
-        { [ "$colours" -eq 0 ] || [ "$(identify -format %k "$SHOTS/$name.png" 2>/dev/null)" -ge "$colours" ]; }
-}
-
-settled_shot() {
-    rm -f "$SHOTS/$5.png" "$SHOTS/$5-previous.png"
-    wait_until "$CHANGE_TIMEOUT" settled_once "$@"
-    local result=$?
-    rm -f "$SHOTS/$5-previous.png"
-    return $result
-}
-
-# Waits until a rectangle no longer looks like an earlier screenshot, then until it settles.
-changed_once() {
-    shot "$1" "$2" "$3" "$4" "$5" && ! same_picture "$5" "$6"
-}
-
-changed_shot() {
-    wait_until "$CHANGE_TIMEOUT" changed_once "$@" && settled_shot "$1" "$2" "$3" "$4" "$5"
-}
-
-# Waits until a rectangle looks exactly like an earlier screenshot.
-same_once() {
-    shot "$1" "$2" "$3" "$4" "$5" && same_picture "$5" "$6"
-}
-
-same_shot() {
-    wait_until "$CHANGE_TIMEOUT" same_once "$@"
-}
-
-# Waits until the pixel has the given colour.
-pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
-
 # The hint's red: the style shades the red face a little; red must clearly dominate.
 is_red() {
     local r g b
@@ -235,93 +43,10 @@ is_red() {
 
 pixel_red() { is_red "$(pixel "$1" "$2")"; }
 
-geometry() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-}
-
-# Finds the main window, focuses it, and waits until it stands still and is painted.
-# Sets MAIN, WIN_X, WIN_Y, WIDTH, HEIGHT and MENU_H.
-main_window() {
-    MAIN=$(window "Kolovrat 1.1")
-    [ -n "$MAIN" ] || { echo "     no window \"Kolovrat 1.1\" within $WINDOW_TIMEOUT s"; return 1; }
-    focus "$MAIN" || { echo "     the main window did not take the focus"; return 1; }
-    local where
-    # The window is centred again once its frame is known: read the place until it stays
-    # the same across a settled picture.
-    geometry "$MAIN"
-    while :; do
-        where="$X,$Y,$WIDTH,$HEIGHT"
-        WIN_X=$X
-        WIN_Y=$Y
-        MENU_H=$((HEIGHT - 375))
-        settled_shot 0 0 474 375 client 9 ||
-            { echo "     the main window at $X,$Y ($WIDTH x $HEIGHT) shows no settled picture"; return 1; }
-        geometry "$MAIN"
-        [ "$where" = "$X,$Y,$WIDTH,$HEIGHT" ] && return 0
-    done
-}
-
-# Other visible windows of the game besides the main one (menus, boxes, the splash).
-others() {
-    xdotool search --onlyvisible --classname '^kolovrat$' 2>/dev/null | grep -vx "$MAIN"
-}
-
-popup_closed() { [ -z "$(others)" ]; }
-
-# A window of the game that was not there before (the list of ids in BEFORE); sets POPUP.
-new_window() {
-    POPUP=$(others | grep -vxF -f <(printf '%s\n' $BEFORE) | head -n1)
-    [ -n "$POPUP" ]
-}
-
-# Opens a menu of the menu bar by a click on its caption (x within the window), waits for it,
-# picks an item with the arrow keys and Return, and waits until the menu has closed.
-menu() {
-    local x=$1
-    shift
-    focus "$MAIN" || { echo "     the main window did not take the focus"; return 1; }
-    # Move in from elsewhere, so that the window sees the pointer arrive.
-    xdotool mousemove --sync 0 0
-    xdotool mousemove --sync $((WIN_X + x)) $((WIN_Y + MENU_H / 2))
-    BEFORE=$(others)
-    xdotool click 1
-    wait_until "$CHANGE_TIMEOUT" new_window || { echo "     the menu did not open"; return 1; }
-    xdotool key --delay 40 "$@"
-    # The item may open a window of its own at once; only the menu itself has to go.
-    wait_until "$CHANGE_TIMEOUT" is_gone "$POPUP" || { echo "     the menu did not close after $*"; return 1; }
-}
-MENU_HRA=20
-MENU_NASTAVENI=75
-MENU_NAPOVEDA=135
-
-type_keys() {
-    focus "$MAIN" || return 1
-    xdotool type --delay 30 "$1"
-}
-
-# Answers a message box with Enter once it is there, and waits until it has gone.
-answer() {
-    local id
-    id=$(window "$1")
-    [ -n "$id" ] || return 1
-    answer_id "$id"
-}
-
-answer_id() {
-    focus "$1" || return 1
-    xdotool key Return
-    wait_until "$CHANGE_TIMEOUT" is_gone "$1"
-}
-
-quit_by_menu() {
-    menu $MENU_HRA Up Return
-}
-
 # --- the cases ------------------------------------------------------------------------
 
 case_start_and_close() {
-    CASE=start_and_close
-    new_game
+    new_game start_and_close
     start
     main_window || { fail "the window \"Kolovrat 1.1\" did not appear"; return; }
     shot 0 0 474 375 main-window
@@ -338,8 +63,7 @@ case_start_and_close() {
 }
 
 case_missing_word_list() {
-    CASE=missing_word_list
-    new_game
+    new_game missing_word_list
     rm "$GAME/Data/Tajenky.txt"
     start
     answer "Chyba" || { fail "no error box"; return; }
@@ -350,8 +74,7 @@ case_missing_word_list() {
 }
 
 case_word_from_keyboard() {
-    CASE=word_from_keyboard
-    new_game
+    new_game word_from_keyboard
     words "!jediné slovo" "žluťoučký kůň"
     start
     main_window || { fail "no main window"; return; }
@@ -372,8 +95,7 @@ rank_8_is_tester() {
 }
 
 case_lost_game_and_high_score() {
-    CASE=lost_game_and_high_score
-    new_game
+    new_game lost_game_and_high_score
     words "SLOVO"
     start
     main_window || { fail "no main window"; return; }
@@ -421,8 +143,7 @@ A_Y=$((249 + 48 + 3))
 B_X=$((19 + 24))
 
 case_hint() {
-    CASE=hint
-    new_game
+    new_game hint
     words "KOLOVRAT"
     start
     main_window || { fail "no main window"; return; }
@@ -444,8 +165,7 @@ case_hint() {
 }
 
 case_appearance_chooser() {
-    CASE=appearance_chooser
-    new_game
+    new_game appearance_chooser
     start
     main_window || { fail "no main window"; return; }
     shot 0 0 400 249 standard
@@ -474,8 +194,7 @@ case_appearance_chooser() {
 }
 
 case_single_copy() {
-    CASE=single_copy
-    new_game
+    new_game single_copy
     start
     local first=$PID
     main_window || { fail "no main window"; return; }
@@ -495,22 +214,20 @@ case_single_copy() {
 }
 
 case_scale_factor_2() {
-    CASE=scale_factor_2
-    new_game
+    new_game scale_factor_2
     start env QT_SCALE_FACTOR=2
     main_window || { fail "no main window at scale 2"; return; }
     # Twice the client area, and the whole window still fits a 1920 x 1080 screen.
     [ "$WIDTH" -eq 948 ] || { fail "width $WIDTH at scale 2"; return; }
     [ "$HEIGHT" -ge 750 ] && [ "$HEIGHT" -le 1080 ] || { fail "height $HEIGHT at scale 2"; return; }
-    import -window root -crop "${WIDTH}x${HEIGHT}+$WIN_X+$WIN_Y" "$SHOTS/scale2.png" 2>/dev/null
+    grab root "${WIDTH}x${HEIGHT}+$WIN_X+$WIN_Y" scale2
     kill $PID
     wait $PID 2>/dev/null
     ok "at QT_SCALE_FACTOR=2 the window is ${WIDTH} x ${HEIGHT} and fits 1920 x 1080"
 }
 
 case_alt_letters() {
-    CASE=alt_letters
-    new_game
+    new_game alt_letters
     words "KAPR"
     start
     main_window || { fail "no main window"; return; }
@@ -536,8 +253,7 @@ case_alt_letters() {
 }
 
 case_held_hint() {
-    CASE=held_hint
-    new_game
+    new_game held_hint
     words "KOLOVRAT"
     local delay_ms=660
     if command -v xset > /dev/null; then
@@ -568,20 +284,12 @@ case_held_hint() {
 }
 
 # Focuses a box and waits until its picture stands still, then keeps it as a screenshot.
-box_once() {
-    [ -f "$SHOTS/$2.png" ] && cp "$SHOTS/$2.png" "$SHOTS/$2-previous.png"
-    import -window "$1" +repage -strip "$SHOTS/$2.png" 2>/dev/null && [ -f "$SHOTS/$2-previous.png" ] &&
-        same_picture "$2" "$2-previous"
-}
-
 box_shot() {
-    rm -f "$SHOTS/$2.png" "$SHOTS/$2-previous.png"
-    focus "$1" && wait_until "$CHANGE_TIMEOUT" box_once "$@"
+    focus "$1" && settled_window "$1" "$2"
 }
 
 case_lock_files() {
-    CASE=lock_files
-    new_game
+    new_game lock_files
     # A copy killed before it wrote its process number leaves an empty lock behind.
     : > "$XDG_RUNTIME_DIR/kolovrat.lock"
     start
@@ -645,7 +353,8 @@ case_lock_files() {
     chmod 700 "$ro/config" "$ro/home" "$ro/tmp"
     chown -R "$owner" "$ro/run" "$ro/config" "$ro/home" "$ro/tmp" 2>/dev/null
     chmod 500 "$ro/run"
-    start "${runner[@]}" env XDG_RUNTIME_DIR="$ro/run" XDG_CONFIG_HOME="$ro/config" HOME="$ro/home" TMPDIR="$ro/tmp"
+    start "${runner[@]}" env XDG_RUNTIME_DIR="$ro/run" XDG_CONFIG_HOME="$ro/config" HOME="$ro/home" TMPDIR="$ro/tmp" \
+        XDG_DATA_HOME="$ro/home/.local/share"
     first_window "Kolovrat 1.1" "Chyba" || { fail "with a read-only runtime folder, neither window nor box appeared"; return; }
     if [ "$SEEN" = "Chyba" ]; then
         box_shot "$SEEN_ID" readonly-runtime || { fail "the box for a read-only folder did not settle"; return; }
@@ -665,8 +374,7 @@ case_lock_files() {
 }
 
 case_pipe_as_settings() {
-    CASE=pipe_as_settings
-    new_game
+    new_game pipe_as_settings
     mkdir -p "$(dirname "$SETTINGS")"
     mkfifo "$SETTINGS"
     start
@@ -680,8 +388,7 @@ case_pipe_as_settings() {
 }
 
 case_word_list_with_lf() {
-    CASE=word_list_with_lf
-    new_game
+    new_game word_list_with_lf
     # 3,000 words, LF line ends only and no comment line at the top.
     printf '%s\n' {A..Z}{A..Z}{A..Z}KA | head -n 3000 > "$GAME/Data/Tajenky.txt"
     start
@@ -693,7 +400,7 @@ case_word_list_with_lf() {
         { fail "the error box is ${WIDTH} x ${HEIGHT}, larger than the screen"; return; }
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$SCREEN_W" ] && [ $((Y + HEIGHT)) -le "$SCREEN_H" ] ||
         { fail "the error box at $X,$Y reaches off the screen"; return; }
-    import -window "$box" "$SHOTS/lf-error.png" 2>/dev/null
+    grab "$box" "" lf-error
     answer_id "$box" || { fail "the box stayed after Enter"; return; }
     finished $PID || { fail "did not end after the error box"; return; }
     [ "$STATUS" -ne 0 ] || { fail "exit status 0 after a fatal error"; return; }
@@ -701,8 +408,7 @@ case_word_list_with_lf() {
 }
 
 case_position_off_screen() {
-    CASE=position_off_screen
-    new_game
+    new_game position_off_screen
     mkdir -p "$(dirname "$SETTINGS")"
     printf '[Nastaven%%ED]\nPozice="40000,100"\n' > "$SETTINGS"
     start
@@ -719,40 +425,28 @@ case_position_off_screen() {
 # double-size pictures pixel for pixel, a word can be played at 200 %, and Ctrl+Q ends the
 # game as "Konec" does.
 case_window_sizes() {
-    CASE=window_sizes
-    new_game
+    new_game window_sizes
     words "PES"
-    local display=$DISPLAY big
-    exec 4> "$WORK/display-4k"
-    Xvfb -displayfd 4 -noreset -screen 0 3840x2160x24 -nolisten tcp > "$WORK/xvfb-4k.log" 2>&1 &
-    big=$!
-    exec 4>&-
-    wait_until 10 test -s "$WORK/display-4k" || { fail "the 4K X server did not start"; return; }
-    export DISPLAY=":$(head -n1 "$WORK/display-4k")"
+    local display=$DISPLAY
+    start_x_server 3840 2160 || { fail "the 4K X server did not start"; return; }
+    local big=$X_PID
+    export DISPLAY=$X_DISPLAY
     window_sizes_on_4k
     export DISPLAY=$display
-    kill "$big" 2>/dev/null
-    wait "$big" 2>/dev/null
+    stop_x_server "$big"
 }
 
-# Starts the game at a stored size and sets BIG_ID, X, Y, WIDTH and HEIGHT.
+# Starts the game at a stored size and sets MAIN, X, Y, WIDTH and HEIGHT.
 start_at_size() {
     mkdir -p "$(dirname "$SETTINGS")"
     printf '[Nastaven%%ED]\nVelikost=%s\n' "$1" > "$SETTINGS"
     start
-    BIG_ID=$(window "Kolovrat 1.1")
-    [ -n "$BIG_ID" ] && focus "$BIG_ID" && geometry "$BIG_ID"
-}
-
-# A rectangle of the window (not the client area) once two screenshots in a row agree.
-window_shot_once() {
-    [ -f "$SHOTS/$6.png" ] && mv "$SHOTS/$6.png" "$SHOTS/$6-previous.png"
-    import -window "$1" -crop "$4x$5+$2+$3" +repage -strip "$SHOTS/$6.png" 2>/dev/null &&
-        [ -f "$SHOTS/$6-previous.png" ] && cmp -s "$SHOTS/$6.png" "$SHOTS/$6-previous.png"
+    MAIN=$(window "Kolovrat 1.1")
+    [ -n "$MAIN" ] && focus "$MAIN" && geometry "$MAIN"
 }
 
 quit_by_ctrl_q() {
-    focus "$BIG_ID" && xdotool key ctrl+q && finished $PID && [ "$STATUS" -eq 0 ]
+    focus "$MAIN" && xdotool key ctrl+q && finished $PID && [ "$STATUS" -eq 0 ]
 }
 
 window_sizes_on_4k() {
@@ -773,31 +467,30 @@ window_sizes_on_4k() {
 
     start_at_size 100 || { fail "no main window at 100 %"; return; }
     [ "$WIDTH" -eq 474 ] || { fail "100 % is $WIDTH wide"; return; }
-    wait_until "$CHANGE_TIMEOUT" window_shot_once "$BIG_ID" 0 $((HEIGHT - 375)) 474 375 size-100 ||
-        { fail "no settled picture at 100 %"; return; }
+    MENU_H=$((HEIGHT - 375))
+    settled_shot 0 0 474 375 size-100 || { fail "no settled picture at 100 %"; return; }
     quit_by_ctrl_q || { fail "Ctrl+Q did not end the game"; return; }
 
     start_at_size 200 || { fail "no main window at 200 %"; return; }
     [ "$WIDTH" -eq 948 ] || { fail "200 % is $WIDTH wide"; return; }
-    local menu=$((HEIGHT - 750))
-    wait_until "$CHANGE_TIMEOUT" window_shot_once "$BIG_ID" 0 "$menu" 948 750 size-200 ||
-        { fail "no settled picture at 200 %"; return; }
+    MENU_H=$((HEIGHT - 750))
+    settled_shot 0 0 948 750 size-200 || { fail "no settled picture at 200 %"; return; }
     # The scene is the double-size copy itself, not the small picture enlarged (left of the
     # miss counter, which is drawn over it).
-    import -window "$BIG_ID" -crop "800x498+0+$menu" +repage -strip "$SHOTS/scene-200.png" 2>/dev/null
+    shot 0 0 800 498 scene-200
     convert "png:$GAME/Data/Appearances/Standard/Part0@2x.dat" -crop 800x498+0+0 +repage -strip "$SHOTS/part0-2x.png" 2>/dev/null
     local differ
     differ=$(compare -metric AE "$SHOTS/scene-200.png" "$SHOTS/part0-2x.png" null: 2>&1)
     [ "$differ" = "0" ] || { fail "the scene at 200 % is not Part0@2x.dat ($differ pixels differ)"; return; }
-    focus "$BIG_ID" && xdotool type --delay 30 "e"
+    type_keys "e"
     answer "Slovo dokončeno" || { fail "no \"Slovo dokončeno\" at 200 %"; return; }
     answer "Vyčerpaná zásoba" || { fail "no exhaustion box at 200 %"; return; }
     # The word's 100 points beat the table's tenth entry: Ctrl+Q offers them, as Konec does.
-    focus "$BIG_ID" && xdotool key ctrl+q || { fail "the main window is gone after the word"; return; }
+    focus "$MAIN" && xdotool key ctrl+q || { fail "the main window is gone after the word"; return; }
     local table
     table=$(window "Nejlepší skóre")
     [ -n "$table" ] || { fail "Ctrl+Q did not offer the score"; return; }
-    import -window "$table" +repage -strip "$SHOTS/table-200.png" 2>/dev/null
+    grab "$table" "" table-200
     answer_id "$table" || { fail "the table stayed after Enter"; return; }
     finished $PID && [ "$STATUS" -eq 0 ] || { fail "Ctrl+Q did not end the game ($STATUS)"; return; }
     ok "on 3840 x 2160: 300 % is $at300 and on the screen, the largest $atmax; 200 % shows Part0@2x.dat pixel for pixel and plays a word; Ctrl+Q offers the score and saves"
@@ -811,9 +504,4 @@ for test_case in ${KOLOVRAT_CASES:-$ALL_CASES}; do
     "case_$test_case"
 done
 
-if [ "$FAILED" -ne 0 ]; then
-    echo "$FAILED case(s) failed; screenshots in $SHOTS"
-    [ -z "${KOLOVRAT_SHOTS:-}" ] && cp -r "$SHOTS" /tmp/kolovrat-failed-shots 2>/dev/null
-    exit 1
-fi
-echo "all real-window cases passed"
+finish "all real-window cases passed" "case(s)"
