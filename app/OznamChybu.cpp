@@ -1,7 +1,7 @@
 #include "app/OznamChybu.h"
 
-#include "platform/MessageSeam.h"
-#include "platform/ProgramExit.h"
+#include "platform/Ukonceni.h"
+#include "platform/Zpravy.h"
 
 namespace app {
 

@@ -6,12 +6,11 @@
 #include "appearance/Vzhled.h"
 #include "appearance/frmVzhled.h"
 #include "platform/Aplikace.h"
-#include "platform/DataPaths.h"
 #include "platform/Klavesy.h"
 #include "platform/Meritko.h"
-#include "platform/MessageSeam.h"
 #include "platform/PictureBox.h"
-#include "words/CteniSouboru.h"
+#include "platform/Slozky.h"
+#include "platform/Zpravy.h"
 #include "words/SeznamTajenek.h"
 #include "words/frmTajenky.h"
 
@@ -20,7 +19,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -219,13 +217,13 @@ void frmHlavni::Zobraz()
 void frmHlavni::Form_Load()
 {
     switch (m_jedinaKopie.Zamkni()) {
-    case platform::SingleInstance::Vysledek::Zamceno:
+    case platform::JedinaKopie::Vysledek::Zamceno:
         break;
-    case platform::SingleInstance::Vysledek::JinaKopie:
+    case platform::JedinaKopie::Vysledek::JinaKopie:
         OznamChybu(QStringLiteral("Nelze spustit současně více kopií tohoto programu."));
-    case platform::SingleInstance::Vysledek::NelzeZamknout:
+    case platform::JedinaKopie::Vysledek::NelzeZamknout:
         OznamChybu(QStringLiteral("Nelze zjistit, zda neběží jiná kopie tohoto programu.\r\rSoubor zámku \"")
-                   + QDir::toNativeSeparators(platform::SingleInstance::CestaZamku())
+                   + QDir::toNativeSeparators(platform::JedinaKopie::CestaZamku())
                    + QStringLiteral("\" nelze vytvořit ani použít."));
     }
     setWindowTitle(platform::Zahlavi());
@@ -236,16 +234,8 @@ void frmHlavni::Form_Load()
 
 void frmHlavni::NactiTajenky()
 {
-    const QString cesta = platform::NajdiSoubor(QStringLiteral("Tajenky.txt"));
-    if (!QFileInfo::exists(cesta))
-        OznamChybu(words::ZpravaChybiSoubor());
-    const std::optional<QByteArray> obsah = words::PrectiSoubor(cesta, words::NejvetsiSoubor);
-    if (!obsah) {
-        const bool velky = QFileInfo(cesta).isFile() && QFileInfo(cesta).size() > words::NejvetsiSoubor;
-        OznamChybu(velky ? words::ChybaSeznamu{words::ChybaSeznamu::Druh::PrilisVelky}.Zprava()
-                         : words::ZpravaChybiSoubor());
-    }
-    const words::VysledekSeznamu vysledek = words::NactiSeznam(*obsah);
+    const words::VysledekSeznamu vysledek =
+        words::NactiSouborSeznamu(platform::NajdiSoubor(QStringLiteral("Tajenky.txt")));
     if (const auto *chyba = std::get_if<words::ChybaSeznamu>(&vysledek))
         OznamChybu(chyba->Zprava());
     m_zasoba.NastavTajenky(std::get<words::SeznamTajenek>(vysledek).Tajenky);

@@ -2,7 +2,7 @@
 
 #include "appearance/Nastaveni.h"
 #include "game/Hra.h"
-#include "platform/SingleInstance.h"
+#include "platform/JedinaKopie.h"
 #include "scores/frmSkore.h"
 #include "words/ZasobaTajenek.h"
 
@@ -131,7 +131,7 @@ private:
     game::Hra m_hra;
     words::ZasobaTajenek m_zasoba;
     QString m_vzhled;
-    platform::SingleInstance m_jedinaKopie;
+    platform::JedinaKopie m_jedinaKopie;
     scores::frmSkore m_frmSkore;
     words::ZasobaTajenek::NahodneCislo m_nahoda;
     appearance::SouborNastaveni m_nastaveni;

@@ -1,7 +1,7 @@
 #include "app/frmNavod.h"
 
 #include "platform/Meritko.h"
-#include "words/Windows1250.h"
+#include "platform/Soubory.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,7 +20,7 @@ QString frmNavod::Text()
     QFile soubor(QStringLiteral(":/navod/Readme.txt"));
     if (!soubor.open(QIODevice::ReadOnly))
         return {};
-    return words::TextZWindows1250(soubor.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return platform::TextZWindows1250(soubor.readAll()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 frmNavod::frmNavod(qreal meritko, QWidget *parent)

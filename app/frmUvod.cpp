@@ -2,8 +2,9 @@
 
 #include "app/OznamChybu.h"
 #include "app/frmHlavni.h"
-#include "platform/DataPaths.h"
 #include "platform/Obrazky.h"
+#include "platform/Slozky.h"
+#include "platform/Texty.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -30,8 +31,7 @@ void frmUvod::Spust()
 {
     const QImage obrazek = platform::NactiObraz(platform::DodanySoubor(QStringLiteral("Main/WaitLogo.dat")), VelikostUvodu);
     if (obrazek.isNull())
-        OznamChybu(
-            QStringLiteral("Ve složce \"Main\" nelze načíst soubor \"WaitLogo.dat\".\r\rZřejmě neexistuje, nebo je poškozen."));
+        OznamChybu(platform::ZpravaNelzeNacist(QStringLiteral("Main"), QStringLiteral("WaitLogo.dat")));
     setPicture(QPixmap::fromImage(obrazek));
     const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
     move(obrazovka.center() - rect().center());

@@ -1,6 +1,6 @@
 #include "appearance/Barvy.h"
 
-#include "words/Windows1250.h"
+#include "platform/Soubory.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -25,7 +25,7 @@ std::optional<quint32> TextNaBarvu(const QString &radek)
 
 std::optional<quint32> BarvaZObsahu(const QByteArray &obsah, int n)
 {
-    const QStringList radky = words::TextZWindows1250(obsah).split(QStringLiteral("\r\n"));
+    const QStringList radky = platform::TextZWindows1250(obsah).split(QStringLiteral("\r\n"));
     if (n < 0 || n >= radky.size())
         return std::nullopt;
     return TextNaBarvu(radky.at(n));

@@ -1,9 +1,8 @@
 #include "appearance/Nastaveni.h"
 
+#include "platform/Soubory.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cctype>
@@ -244,14 +243,10 @@ QString SouborNastaveni::VychoziCesta()
 
 void SouborNastaveni::Nacti()
 {
-    m_obsah.clear();
     m_zmeny.clear();
-    const QFileInfo info(m_cesta);
-    if (!info.isFile() || info.size() > NejvetsiSouborNastaveni)
-        return;
-    QFile soubor(m_cesta);
-    if (soubor.open(QIODevice::ReadOnly))
-        m_obsah = soubor.read(NejvetsiSouborNastaveni);
+    const auto obsah = platform::PrectiSoubor(m_cesta, NejvetsiSouborNastaveni);
+    const auto *bajty = std::get_if<QByteArray>(&obsah);
+    m_obsah = bajty ? *bajty : QByteArray();
 }
 
 QString SouborNastaveni::Text(const QString &klic) const
@@ -277,9 +272,7 @@ void SouborNastaveni::Nastav(const QString &klic, const QString &hodnota)
 bool SouborNastaveni::Uloz()
 {
     const QByteArray novy = ZapisHodnoty(m_obsah, Skupina, m_zmeny);
-    QDir().mkpath(QFileInfo(m_cesta).absolutePath());
-    QSaveFile soubor(m_cesta);
-    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(novy) != novy.size() || !soubor.commit())
+    if (platform::ZapisAtomicky(m_cesta, novy))
         return false;
     m_obsah = novy;
     m_zmeny.clear();

@@ -2,9 +2,10 @@
 
 #include "appearance/Barvy.h"
 #include "appearance/Nastaveni.h"
-#include "platform/DataPaths.h"
 #include "platform/Obrazky.h"
-#include "words/CteniSouboru.h"
+#include "platform/Slozky.h"
+#include "platform/Soubory.h"
+#include "platform/Texty.h"
 
 #include <QCollator>
 #include <QDir>
@@ -41,8 +42,7 @@ QString DvojityNazev(const QString &soubor)
 
 QString ChybaVzhledu::Zprava() const
 {
-    return QStringLiteral("Ve složce \"") + vzhled + QStringLiteral("\" nelze načíst soubor \"") + soubor
-           + QStringLiteral("\".\r\rZřejmě neexistuje, nebo je poškozen.");
+    return platform::ZpravaNelzeNacist(vzhled, soubor);
 }
 
 QString SlozkaVzhledu(const QString &vzhled)
@@ -157,8 +157,9 @@ std::variant<QColor, ChybaVzhledu> NactiBarvu(const QString &vzhled, int n)
     const QString slozka = SlozkaVzhledu(vzhled);
     std::optional<quint32> barva;
     if (!slozka.isEmpty()) {
-        if (const auto obsah = words::PrectiSoubor(QDir(slozka).filePath(SouborBarev), NejvetsiSouborBarev))
-            barva = BarvaZObsahu(*obsah, n);
+        const auto obsah = platform::PrectiSoubor(QDir(slozka).filePath(SouborBarev), NejvetsiSouborBarev);
+        if (const auto *bajty = std::get_if<QByteArray>(&obsah))
+            barva = BarvaZObsahu(*bajty, n);
     }
     if (!barva)
         return ChybaVzhledu{vzhled, SouborBarev};

@@ -1,7 +1,7 @@
 // The work of one player action: a guess, a hint, reading the high-score table.
 #include "game/Klavesnice.h"
-#include "scores/Sifra.h"
 #include "game/Tah.h"
+#include "scores/Sifra.h"
 #include "scores/TabulkaSkore.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // Loading and validating the largest word list the game accepts, against merely reading and
 // decoding the same bytes. The duplicate check must stay linear: a quadratic one would make
 // the first cost hundreds of times the second.
+#include "platform/Soubory.h"
 #include "words/SeznamTajenek.h"
-#include "words/Windows1250.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -30,7 +30,7 @@ QByteArray VelkySeznam()
             slovo += QStringLiteral(" LES");
         radky << slovo;
     }
-    return *TextDoWindows1250(radky.join(QStringLiteral("\r\n")));
+    return *platform::TextDoWindows1250(radky.join(QStringLiteral("\r\n")));
 }
 
 struct Soubor
@@ -61,7 +61,7 @@ const Soubor &SdilenySoubor()
 void BM_CteniADekodovani(benchmark::State &state)
 {
     for (auto _ : state) {
-        const QString text = TextZWindows1250(Precti(SdilenySoubor().cesta));
+        const QString text = platform::TextZWindows1250(Precti(SdilenySoubor().cesta));
         benchmark::DoNotOptimize(text.split(QStringLiteral("\r\n")));
     }
 }

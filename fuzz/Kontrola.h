@@ -1,6 +1,6 @@
 #pragma once
 
-#include "words/Windows1250.h"
+#include "platform/Soubory.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,5 +31,5 @@ inline QByteArray Bajty(const uint8_t *data, size_t size)
 // the C1 controls included.
 inline std::array<QString, 3> Texty(const QByteArray &bajty)
 {
-    return {QString::fromUtf8(bajty), QString::fromLatin1(bajty), words::TextZWindows1250(bajty)};
+    return {QString::fromUtf8(bajty), QString::fromLatin1(bajty), platform::TextZWindows1250(bajty)};
 }

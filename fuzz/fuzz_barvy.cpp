@@ -1,9 +1,8 @@
 // Colors.dat: one "red,green,blue" line per label colour, lines separated by CR LF.
-#include "appearance/Barvy.h"
 #include "Kontrola.h"
+#include "appearance/Barvy.h"
 
 using namespace appearance;
-using namespace words;
 
 namespace {
 
@@ -49,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     POZADUJ(BarvaZObsahu(delsi, radku) == 0x090807u);
     for (int n = 0; n < std::min(radku, 8); ++n) {
         const std::optional<quint32> barva = BarvaZObsahu(obsah, n);
-        POZADUJ(barva == TextNaBarvu(TextZWindows1250(RadekBajtu(obsah, n))));
+        POZADUJ(barva == TextNaBarvu(platform::TextZWindows1250(RadekBajtu(obsah, n))));
         POZADUJ(BarvaZObsahu(delsi, n) == barva);
     }
     return 0;

@@ -1,6 +1,6 @@
 // The word list Tajenky.txt: Windows-1250, CR LF lines, "!" comments.
-#include "game/Abeceda.h"
 #include "Kontrola.h"
+#include "game/Abeceda.h"
 #include "words/SeznamTajenek.h"
 
 #include <QHash>
@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Only CR LF ends a line, and every byte is one character in Windows-1250.
     const qsizetype radku = obsah.count("\r\n") + 1;
     QStringList radky;
-    for (const QString &radek : TextZWindows1250(obsah).split(QStringLiteral("\r\n")))
+    for (const QString &radek : platform::TextZWindows1250(obsah).split(QStringLiteral("\r\n")))
         radky.append(BezUvodnichMezer(radek));
     POZADUJ(radky.size() == radku);
 

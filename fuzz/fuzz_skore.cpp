@@ -4,7 +4,6 @@
 #include "scores/TabulkaSkore.h"
 
 using namespace scores;
-using namespace words;
 
 namespace {
 
@@ -48,7 +47,7 @@ void OverCteni(const QByteArray &obsah)
     const std::optional<QByteArray> soubor = tabulka.ObsahSouboru();
     if (!soubor) {
         // Refused only for a name Windows-1250 cannot hold, or a text too long to scramble.
-        const std::optional<QByteArray> prosty = TextDoWindows1250(tabulka.ProstyText());
+        const std::optional<QByteArray> prosty = platform::TextDoWindows1250(tabulka.ProstyText());
         POZADUJ(!prosty || prosty->size() > NejdelsiSifrovanyText);
         return;
     }

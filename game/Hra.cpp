@@ -3,17 +3,13 @@
 #include "game/Abeceda.h"
 #include "game/Bodovani.h"
 #include "game/Tah.h"
+#include "platform/Texty.h"
 
 #include <algorithm>
 
 namespace game {
 
-namespace {
-QString VUvozovkach(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-} // namespace
+using platform::VUvozovkach;
 
 void Hra::NovaHra()
 {

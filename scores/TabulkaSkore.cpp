@@ -1,8 +1,10 @@
 #include "scores/TabulkaSkore.h"
 
 #include "platform/Aplikace.h"
+#include "platform/Slozky.h"
+#include "platform/Soubory.h"
+#include "platform/Texty.h"
 #include "scores/Sifra.h"
-#include "words/Windows1250.h"
 
 #include <limits>
 
@@ -11,19 +13,26 @@ namespace scores {
 namespace {
 const QString &Titul = platform::Titul;
 const QString CrLf = QStringLiteral("\r\n");
-
-QString VUvozovkach(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+const QString SouborTabulky = QStringLiteral("Main/HighScore.dat");
+using platform::VUvozovkach;
 } // namespace
+
+QString CestaCteniTabulky()
+{
+    return platform::NajdiSoubor(SouborTabulky);
+}
+
+QString CestaZapisuTabulky()
+{
+    return platform::HracuvSoubor(SouborTabulky);
+}
 
 std::optional<QStringList> TabulkaSkore::RozsifrujRadky(const QByteArray &obsah)
 {
     const std::optional<QByteArray> prosty = Dekoduj(obsah, KlicSkore);
     if (!prosty)
         return std::nullopt;
-    return words::TextZWindows1250(*prosty).split(CrLf);
+    return platform::TextZWindows1250(*prosty).split(CrLf);
 }
 
 std::optional<TabulkaSkore::ChybaCteni> TabulkaSkore::ZkontrolujHlavicku(const QStringList &radky)
@@ -60,7 +69,7 @@ QString TabulkaSkore::ProstyText() const
 
 std::optional<QByteArray> TabulkaSkore::ObsahSouboru() const
 {
-    const std::optional<QByteArray> prosty = words::TextDoWindows1250(ProstyText());
+    const std::optional<QByteArray> prosty = platform::TextDoWindows1250(ProstyText());
     if (!prosty)
         return std::nullopt;
     const std::optional<QByteArray> sifrovany = Zakoduj(*prosty, KlicSkore);
@@ -90,8 +99,7 @@ QString TabulkaSkore::Zprava(ChybaCteni chyba)
     const QString soubor = VUvozovkach(QStringLiteral("HighScore.dat"));
     switch (chyba) {
     case ChybaCteni::Nelze:
-        return QStringLiteral("Ve složce ") + VUvozovkach(QStringLiteral("Main")) + QStringLiteral(" nelze načíst soubor ")
-               + soubor + QStringLiteral(".\r\rZřejmě neexistuje, nebo je poškozen.");
+        return platform::ZpravaNelzeNacist(QStringLiteral("Main"), QStringLiteral("HighScore.dat"));
     case ChybaCteni::BezHlavicky:
         return QStringLiteral("Soubor ") + soubor
                + QStringLiteral(" neobsahuje hlavičku, určující kompatibilitu.\r\rZřejmě je poškozen.");
@@ -104,7 +112,7 @@ QString TabulkaSkore::Zprava(ChybaCteni chyba)
 
 bool TabulkaSkore::PovolenyZnakJmena(QChar znak)
 {
-    return znak != QLatin1Char(',') && znak.category() != QChar::Other_Control && words::LzeZapsatVeWindows1250(znak);
+    return znak != QLatin1Char(',') && znak.category() != QChar::Other_Control && platform::LzeZapsatVeWindows1250(znak);
 }
 
 std::optional<QString> TabulkaSkore::UpravJmeno(const QString &text)

@@ -55,4 +55,9 @@ public:
     static std::optional<QString> UpravJmeno(const QString &text);
 };
 
+// Where the table is read from and written to: the player's copy where it exists, otherwise
+// the shipped one; it is always written to the player's folder.
+QString CestaCteniTabulky();
+QString CestaZapisuTabulky();
+
 } // namespace scores

@@ -2,12 +2,11 @@
 
 #include "appearance/Barvy.h"
 #include "appearance/Vzhled.h"
-#include "platform/MessageSeam.h"
 #include "platform/Meritko.h"
 #include "platform/PictureBox.h"
+#include "platform/Soubory.h"
+#include "platform/Zpravy.h"
 #include "scores/Sifra.h"
-#include "scores/UlozeniTabulky.h"
-#include "words/CteniSouboru.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -150,8 +149,9 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
     // Read afresh on every call: a score entered at an earlier offer is already in the file.
     // A file too long to unscramble is refused unread.
     std::optional<QStringList> radky;
-    if (const auto obsah = words::PrectiSoubor(CestaCteniTabulky(), NejdelsiSifrovanyText))
-        radky = TabulkaSkore::RozsifrujRadky(*obsah);
+    const auto obsah = platform::PrectiSoubor(CestaCteniTabulky(), NejdelsiSifrovanyText);
+    if (const auto *bajty = std::get_if<QByteArray>(&obsah))
+        radky = TabulkaSkore::RozsifrujRadky(*bajty);
     if (!radky)
         return TabulkaSkore::Zprava(TabulkaSkore::ChybaCteni::Nelze);
     m_radkyTabulky = *radky;
@@ -220,10 +220,12 @@ void frmSkore::Zapis()
     if (!m_zmeneno)
         return;
     std::optional<QString> proc;
-    if (const std::optional<QByteArray> obsah = m_tabulka.ObsahSouboru())
-        proc = ZapisTabulku(CestaZapisuTabulky(), *obsah);
-    else
+    if (const std::optional<QByteArray> obsah = m_tabulka.ObsahSouboru()) {
+        if (const std::optional<platform::ChybaSouboru> chyba = platform::ZapisAtomicky(CestaZapisuTabulky(), *obsah))
+            proc = chyba->Veta();
+    } else {
         proc = QStringLiteral("Jméno obsahuje znak, který nelze uložit.");
+    }
     if (!proc)
         return;
     // The game goes on; the player only learns that this score is not kept.

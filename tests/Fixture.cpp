@@ -1,10 +1,10 @@
 #include "Fixture.h"
 
-#include "platform/DataPaths.h"
-#include "platform/ProgramExit.h"
-#include "platform/SingleInstance.h"
-#include "words/Windows1250.h"
 #include "app/frmHlavni.h"
+#include "platform/JedinaKopie.h"
+#include "platform/Slozky.h"
+#include "platform/Soubory.h"
+#include "platform/Ukonceni.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +40,7 @@ void SModalnimDialogem(std::function<void(QWidget *)> akce)
 Fixture::Fixture(const QStringList &tajenky)
 {
     NastavData(Data());
-    platform::SingleInstance::NastavSlozku(m_slozka.path());
+    platform::JedinaKopie::NastavSlozku(m_slozka.path());
     NastavUkonceni([](int status) { throw KonecProgramu{status}; });
     NastavOdpovidac([this](const Zprava &zprava) {
         Zpravy.append(zprava);
@@ -64,7 +64,7 @@ Fixture::~Fixture()
     NastavOdpovidac({});
     NastavUkonceni({});
     NastavData({});
-    platform::SingleInstance::NastavSlozku({});
+    platform::JedinaKopie::NastavSlozku({});
 }
 
 QString Fixture::Data() const
@@ -94,7 +94,7 @@ void Fixture::Smaz(const QString &podcesta)
 
 void Fixture::ZapisTajenky(const QStringList &radky)
 {
-    ZapisSoubor(QStringLiteral("Tajenky.txt"), *TextDoWindows1250(radky.join(QStringLiteral("\r\n"))));
+    ZapisSoubor(QStringLiteral("Tajenky.txt"), *platform::TextDoWindows1250(radky.join(QStringLiteral("\r\n"))));
 }
 
 QColor Fixture::BarvaStadia(const QString &vzhled, int stadium)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessageSeam.h"
+#include "platform/Zpravy.h"
 #include "scores/TabulkaSkore.h"
 
 #include <QColor>

@@ -1,11 +1,11 @@
 #include "Fixture.h"
-#include "app/frmNavod.h"
-#include "platform/Klavesy.h"
-#include "words/SeznamTajenek.h"
-#include "platform/PictureBox.h"
-#include "platform/SingleInstance.h"
 #include "app/frmHlavni.h"
+#include "app/frmNavod.h"
+#include "platform/JedinaKopie.h"
+#include "platform/Klavesy.h"
+#include "platform/PictureBox.h"
 #include "scores/frmSkore.h"
+#include "words/SeznamTajenek.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -507,8 +507,8 @@ void TestHlavniOkno::druhaKopie()
 {
     // A second copy ends with its message while the first keeps its lock.
     Fixture fixture;
-    SingleInstance prvni;
-    QCOMPARE(prvni.Zamkni(), SingleInstance::Vysledek::Zamceno);
+    JedinaKopie prvni;
+    QCOMPARE(prvni.Zamkni(), JedinaKopie::Vysledek::Zamceno);
     auto okno = fixture.Okno();
     QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
     QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Nelze spustit současně více kopií tohoto programu."));
@@ -520,7 +520,7 @@ void TestHlavniOkno::prazdnyZamekNebrani()
     // A copy killed between creating its lock and writing its process number leaves an
     // empty lock: that is a stale lock, and the next start goes ahead.
     Fixture fixture;
-    QFile zamek(SingleInstance::CestaZamku());
+    QFile zamek(JedinaKopie::CestaZamku());
     QVERIFY(zamek.open(QIODevice::WriteOnly));
     zamek.close();
     auto okno = fixture.Okno();
@@ -546,12 +546,12 @@ void TestHlavniOkno::nepouzitelnyZamek()
     if (pripad == QLatin1String("slozka")) {
         QFile soubor(misto.filePath("soubor"));
         QVERIFY(soubor.open(QIODevice::WriteOnly));
-        SingleInstance::NastavSlozku(misto.filePath("soubor/zamky"));
+        JedinaKopie::NastavSlozku(misto.filePath("soubor/zamky"));
     } else {
         if (::geteuid() != 0)
             QSKIP("only root can give a file to another user");
-        SingleInstance::NastavSlozku(misto.path());
-        QFile zamek(SingleInstance::CestaZamku());
+        JedinaKopie::NastavSlozku(misto.path());
+        QFile zamek(JedinaKopie::CestaZamku());
         QVERIFY(zamek.open(QIODevice::WriteOnly));
         zamek.write("12345\nkolovrat\nstroj\n");
         zamek.close();
@@ -563,7 +563,7 @@ void TestHlavniOkno::nepouzitelnyZamek()
     const QString text = fixture.Zpravy.front().text;
     QVERIFY2(text.startsWith(QStringLiteral("Nelze zjistit, zda neběží jiná kopie tohoto programu.\r\rSoubor zámku \"")),
              qPrintable(text));
-    QVERIFY(text.contains(SingleInstance::CestaZamku()));
+    QVERIFY(text.contains(JedinaKopie::CestaZamku()));
 }
 
 void TestHlavniOkno::nabidky()

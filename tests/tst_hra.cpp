@@ -1,6 +1,6 @@
 #include "game/Abeceda.h"
-#include "game/Hra.h"
 #include "game/Bodovani.h"
+#include "game/Hra.h"
 #include "game/Klavesnice.h"
 #include "game/Tah.h"
 #include "words/ZasobaTajenek.h"

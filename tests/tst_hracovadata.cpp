@@ -1,8 +1,9 @@
 #include "Fixture.h"
 #include "app/frmHlavni.h"
 #include "appearance/Vzhled.h"
-#include "platform/DataPaths.h"
-#include "scores/UlozeniTabulky.h"
+#include "platform/Slozky.h"
+#include "platform/Soubory.h"
+#include "scores/TabulkaSkore.h"
 #include "scores/frmSkore.h"
 
 #include <QApplication>
@@ -269,7 +270,7 @@ void TestHracovaData::pozustatkyZapisu()
         QFile soubor(slozka.filePath(nazev));
         QVERIFY(soubor.open(QIODevice::WriteOnly));
     }
-    QVERIFY(!ZapisTabulku(tabulka, "tabulka"));
+    QVERIFY(!platform::ZapisAtomicky(tabulka, "tabulka"));
     QCOMPARE(Obsah(tabulka), QByteArray("tabulka"));
     QCOMPARE(QDir(slozka.filePath("Main")).entryList(QDir::Files),
              (QStringList{"HighScore.dat", "HighScore.dat.bak", "Jiny.dat.Ab12Cd"}));
@@ -290,7 +291,7 @@ void TestHracovaData::prerusenyZapis()
     QFETCH(int, bajtu);
     QTemporaryDir slozka;
     const QString tabulka = slozka.filePath("HighScore.dat");
-    QVERIFY(!ZapisTabulku(tabulka, QByteArray(120, 'o')));
+    QVERIFY(!platform::ZapisAtomicky(tabulka, QByteArray(120, 'o')));
 
     rlimit puvodni{};
     getrlimit(RLIMIT_FSIZE, &puvodni);
@@ -298,7 +299,7 @@ void TestHracovaData::prerusenyZapis()
     rlimit omezeni = puvodni;
     omezeni.rlim_cur = rlim_t(bajtu);
     setrlimit(RLIMIT_FSIZE, &omezeni);
-    const std::optional<QString> proc = ZapisTabulku(tabulka, QByteArray(300, 'n'));
+    const std::optional<platform::ChybaSouboru> proc = platform::ZapisAtomicky(tabulka, QByteArray(300, 'n'));
     setrlimit(RLIMIT_FSIZE, &puvodni);
     std::signal(SIGXFSZ, puvodniSignal);
 

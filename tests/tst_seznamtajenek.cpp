@@ -1,7 +1,8 @@
+#include "platform/Soubory.h"
 #include "words/SeznamTajenek.h"
-#include "words/Windows1250.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace words;
@@ -9,7 +10,7 @@ using namespace words;
 namespace {
 QByteArray Soubor(const QString &text)
 {
-    return *TextDoWindows1250(text);
+    return *platform::TextDoWindows1250(text);
 }
 
 QString Hlava()
@@ -174,7 +175,16 @@ void TestSeznamTajenek::citaceVeZprave()
 
 void TestSeznamTajenek::zpravaChybejicihoSouboru()
 {
-    QCOMPARE(ZpravaChybiSoubor(), QStringLiteral("Ve složce \"Data\" nebyl nalezen soubor tajenek (\"Tajenky.txt\")."));
+    // A list that is not there, or is no file the game can read, is reported as missing.
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    const QString zprava = QStringLiteral("Ve složce \"Data\" nebyl nalezen soubor tajenek (\"Tajenky.txt\").");
+    for (const QString &cesta : {slozka.filePath(QStringLiteral("Tajenky.txt")), slozka.path()}) {
+        const VysledekSeznamu vysledek = NactiSouborSeznamu(cesta);
+        const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
+        QVERIFY2(chyba, qPrintable(cesta));
+        QCOMPARE(chyba->Zprava(), zprava);
+    }
 }
 
 void TestSeznamTajenek::dodanySeznamProjde()

@@ -1,8 +1,8 @@
 #include "Fixture.h"
-#include "platform/PictureBox.h"
-#include "appearance/Vzhled.h"
-#include "scores/Sifra.h"
 #include "app/frmHlavni.h"
+#include "appearance/Vzhled.h"
+#include "platform/PictureBox.h"
+#include "scores/Sifra.h"
 #include "scores/frmSkore.h"
 
 #include <QApplication>

@@ -1,18 +1,17 @@
+#include "platform/Soubory.h"
 #include "scores/Sifra.h"
 #include "scores/TabulkaSkore.h"
-#include "words/Windows1250.h"
 
 #include <QTest>
 
 using namespace scores;
-using namespace words;
 
 
 namespace {
 // A table file as the program writes it, from the plain text.
 QByteArray Soubor(const QString &prosty)
 {
-    return *Zakoduj(*TextDoWindows1250(prosty), KlicSkore) + "\r\n";
+    return *Zakoduj(*platform::TextDoWindows1250(prosty), KlicSkore) + "\r\n";
 }
 
 QStringList Radky(const QString &prosty)
@@ -59,7 +58,7 @@ void TestSkoreLogika::klic()
 {
     // The key is 21 Windows-1250 characters ending with ť and ¤.
     QCOMPARE(KlicSkore.size(), 21);
-    QCOMPARE(TextZWindows1250(KlicSkore), QStringLiteral("k%5R!m$t^0(e)z+9?P=ť¤"));
+    QCOMPARE(platform::TextZWindows1250(KlicSkore), QStringLiteral("k%5R!m$t^0(e)z+9?P=ť¤"));
 }
 
 void TestSkoreLogika::sifraTamAZpet()

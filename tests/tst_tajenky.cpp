@@ -1,8 +1,8 @@
 #include "Fixture.h"
 #include "app/frmHlavni.h"
-#include "platform/DataPaths.h"
+#include "platform/Slozky.h"
+#include "platform/Soubory.h"
 #include "words/SeznamTajenek.h"
-#include "words/Windows1250.h"
 #include "words/frmDovoz.h"
 #include "words/frmTajenky.h"
 
@@ -46,7 +46,7 @@ const QString Povolena = QStringLiteral(" Povolena jsou jen písmena české abe
 
 QByteArray Cp1250(const QStringList &radky)
 {
-    return *TextDoWindows1250(radky.join(QStringLiteral("\r\n")));
+    return *platform::TextDoWindows1250(radky.join(QStringLiteral("\r\n")));
 }
 
 QByteArray Obsah(const QString &cesta)
@@ -705,7 +705,7 @@ void TestTajenky::dovozStorno()
     // Storno in the preview adds nothing; a file of no text is reported without a preview.
     Fixture fixture(MalySeznam);
     QTemporaryDir slozka;
-    QString cesta = Soubor(slozka, QStringLiteral("slova.txt"), *TextDoWindows1250("kůň\r\nvůz\r\n"));
+    QString cesta = Soubor(slozka, QStringLiteral("slova.txt"), *platform::TextDoWindows1250("kůň\r\nvůz\r\n"));
     frmTajenky okno;
     okno.NastavVyberSouboru([&](QWidget *) { return cesta; });
     okno.show();

@@ -1,17 +1,13 @@
+#include "platform/Soubory.h"
 #include "words/SeznamTajenek.h"
 #include "words/UpravySeznamu.h"
-#include "words/Windows1250.h"
-#include "words/ZapisSouboru.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace words;
 
@@ -21,7 +17,7 @@ const QString Povolena = QStringLiteral(" Povolena jsou jen písmena české abe
 
 QByteArray Cp1250(const QStringList &radky)
 {
-    return *TextDoWindows1250(radky.join(QStringLiteral("\r\n")));
+    return *platform::TextDoWindows1250(radky.join(QStringLiteral("\r\n")));
 }
 
 // A list in the shipped file's layout: a header, then groups of words under their themes,
@@ -95,10 +91,6 @@ private slots:
     void dovozPrilisMnohoRadku();
     void pocetTajenek_data();
     void pocetTajenek();
-    void zapisAtomicky();
-    void zapisDoSlozkyKteraNemuzeVzniknout();
-    void prerusenyZapisNechaStaryList();
-    void odstraneni();
 };
 
 void TestUpravySeznamu::tajenka_data()
@@ -146,7 +138,7 @@ void TestUpravySeznamu::tajenka()
 
     // What the editor accepts, the game accepts in a file of that one word, and the reverse
     // (a word that Windows-1250 cannot even hold never reaches the game).
-    const std::optional<QByteArray> soubor = TextDoWindows1250(tajenka);
+    const std::optional<QByteArray> soubor = platform::TextDoWindows1250(tajenka);
     if (duvod.isEmpty() || duvod.startsWith(QStringLiteral("Tajenka už"))) {
         QVERIFY(soubor);
         QCOMPARE(TajenkySouboru(*soubor), QStringList{tajenka});
@@ -402,7 +394,7 @@ void TestUpravySeznamu::dekodovani_data()
     QTest::newRow("UTF-8 with LF") << slova.toUtf8() << slova << "UTF-8";
     QTest::newRow("UTF-8 with a BOM") << QByteArray("\xEF\xBB\xBF") + slova.toUtf8() << slova << "UTF-8";
     QTest::newRow("UTF-8 BOM on ASCII") << QByteArray("\xEF\xBB\xBFpes") << "pes" << "UTF-8";
-    QTest::newRow("Windows-1250 with CR LF") << *TextDoWindows1250(QStringLiteral("kůň\r\nžába")) << "kůň\r\nžába"
+    QTest::newRow("Windows-1250 with CR LF") << *platform::TextDoWindows1250(QStringLiteral("kůň\r\nžába")) << "kůň\r\nžába"
                                              << "Windows-1250";
     QTest::newRow("one Windows-1250 letter") << QByteArray("\xE8") << "č" << "Windows-1250";
     // C5 BE is "Ĺž" in Windows-1250 and "ž" in UTF-8: valid UTF-8 wins.
@@ -465,7 +457,7 @@ void TestUpravySeznamu::dovoz()
     QCOMPARE(dovoz.Prijate(), (QStringList{"VELBLOUD", "HROCH"}));
 
     // The same words in Windows-1250 with CR LF give the same verdicts.
-    const Dovoz cp1250 = RozeberDovoz(*TextDoWindows1250(QString::fromUtf8(soubor).replace("\n", "\r\n")), seznam);
+    const Dovoz cp1250 = RozeberDovoz(*platform::TextDoWindows1250(QString::fromUtf8(soubor).replace("\n", "\r\n")), seznam);
     QCOMPARE(cp1250.kodovani, QStringLiteral("Windows-1250"));
     QCOMPARE(cp1250.Prijate(), dovoz.Prijate());
     QCOMPARE(cp1250.radky.size(), dovoz.radky.size());
@@ -512,69 +504,6 @@ void TestUpravySeznamu::pocetTajenek()
     QFETCH(int, pocet);
     QFETCH(QString, text);
     QCOMPARE(PocetTajenekText(pocet), text);
-}
-
-void TestUpravySeznamu::zapisAtomicky()
-{
-    // The folder is made when missing; a second write replaces the file whole.
-    QTemporaryDir slozka;
-    const QString cesta = slozka.filePath(QStringLiteral("a/b/Tajenky.txt"));
-    QVERIFY(!ZapisAtomicky(cesta, "PES\r\n"));
-    QCOMPARE(Obsah(cesta), QByteArray("PES\r\n"));
-    QVERIFY(!ZapisAtomicky(cesta, "LES\r\n"));
-    QCOMPARE(Obsah(cesta), QByteArray("LES\r\n"));
-    QCOMPARE(QDir(slozka.filePath(QStringLiteral("a/b"))).entryList(QDir::Files), QStringList{"Tajenky.txt"});
-}
-
-void TestUpravySeznamu::zapisDoSlozkyKteraNemuzeVzniknout()
-{
-    // A folder whose place is taken by a file cannot be made, whoever runs the game.
-    QTemporaryDir slozka;
-    QFile prekazka(slozka.filePath(QStringLiteral("soubor")));
-    QVERIFY(prekazka.open(QIODevice::WriteOnly));
-    prekazka.close();
-    const QString cesta = slozka.filePath(QStringLiteral("soubor/Kolovrat/Tajenky.txt"));
-    QCOMPARE(ZapisAtomicky(cesta, "PES\r\n").value_or(QString()),
-             QStringLiteral("Složku \"") + QDir::toNativeSeparators(slozka.filePath(QStringLiteral("soubor/Kolovrat")))
-                 + QStringLiteral("\" nelze vytvořit."));
-    QVERIFY(!QFileInfo::exists(cesta));
-}
-
-void TestUpravySeznamu::prerusenyZapisNechaStaryList()
-{
-    // A write cut short (here by the file-size limit, as on a full disk) leaves the old list
-    // whole and no temporary file.
-    QTemporaryDir slozka;
-    const QString cesta = slozka.filePath(QStringLiteral("Tajenky.txt"));
-    QVERIFY(!ZapisAtomicky(cesta, "PES\r\n"));
-
-    rlimit puvodni{};
-    getrlimit(RLIMIT_FSIZE, &puvodni);
-    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-    const auto obnov = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &puvodni);
-        std::signal(SIGXFSZ, puvodniSignal);
-    });
-    rlimit omezeni = puvodni;
-    omezeni.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &omezeni);
-    const std::optional<QString> proc = ZapisAtomicky(cesta, QByteArray(1000, 'A'));
-    setrlimit(RLIMIT_FSIZE, &puvodni);
-
-    QVERIFY(proc);
-    QCOMPARE(*proc, QStringLiteral("Soubor \"") + QDir::toNativeSeparators(cesta) + QStringLiteral("\" nelze zapsat."));
-    QCOMPARE(Obsah(cesta), QByteArray("PES\r\n"));
-    QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList{"Tajenky.txt"});
-}
-
-void TestUpravySeznamu::odstraneni()
-{
-    QTemporaryDir slozka;
-    const QString cesta = slozka.filePath(QStringLiteral("Tajenky.txt"));
-    QVERIFY2(!OdstranSoubor(cesta), "a missing file is already gone");
-    QVERIFY(!ZapisAtomicky(cesta, "PES\r\n"));
-    QVERIFY(!OdstranSoubor(cesta));
-    QVERIFY(!QFileInfo::exists(cesta));
 }
 
 QTEST_GUILESS_MAIN(TestUpravySeznamu)

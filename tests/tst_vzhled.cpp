@@ -1,9 +1,9 @@
 #include "Fixture.h"
-#include "platform/PictureBox.h"
 #include "app/frmHlavni.h"
 #include "appearance/Vzhled.h"
 #include "appearance/frmVzhled.h"
 #include "platform/Obrazky.h"
+#include "platform/PictureBox.h"
 
 #include <QApplication>
 #include <QDir>

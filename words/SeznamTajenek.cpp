@@ -1,7 +1,8 @@
 #include "words/SeznamTajenek.h"
 
 #include "game/Abeceda.h"
-#include "words/Windows1250.h"
+#include "platform/Soubory.h"
+#include "platform/Texty.h"
 
 #include <QSet>
 #include <array>
@@ -12,13 +13,8 @@ namespace words {
 
 namespace {
 
-const QString Uvozovka = QStringLiteral("\"");
-const QString DvaCr = QStringLiteral("\r\r");
-
-QString VUvozovkach(const QString &text)
-{
-    return Uvozovka + text + Uvozovka;
-}
+using platform::DvaCr;
+using platform::VUvozovkach;
 
 // The 42 characters a word line may hold once upper-cased, as a table by character code
 // (they all lie below U+0180), so that checking a line costs one look-up per character.
@@ -104,15 +100,12 @@ RozborRadku Rozeber(QStringView velka)
 
 } // namespace
 
-QString ZpravaChybiSoubor()
-{
-    return QStringLiteral("Ve složce ") + VUvozovkach(QStringLiteral("Data"))
-           + QStringLiteral(" nebyl nalezen soubor tajenek (") + VUvozovkach(QStringLiteral("Tajenky.txt"))
-           + QStringLiteral(").");
-}
-
 QString ChybaSeznamu::Zprava() const
 {
+    if (druh == Druh::ChybiSoubor)
+        return QStringLiteral("Ve složce ") + VUvozovkach(QStringLiteral("Data"))
+               + QStringLiteral(" nebyl nalezen soubor tajenek (") + VUvozovkach(QStringLiteral("Tajenky.txt"))
+               + QStringLiteral(").");
     const QString hlava = QStringLiteral("Byla nalezena chyba v souboru ") + VUvozovkach(QStringLiteral("Tajenky.txt"))
                           + QStringLiteral(".");
     switch (druh) {
@@ -152,7 +145,7 @@ VysledekSeznamu NactiSeznam(const QByteArray &obsah)
     if (PocetRadku(obsah, NejviceRadku) > NejviceRadku)
         return ChybaSeznamu{ChybaSeznamu::Druh::PrilisMnohoRadku};
     SeznamTajenek seznam;
-    seznam.Radky = TextZWindows1250(obsah).split(QStringLiteral("\r\n"));
+    seznam.Radky = platform::TextZWindows1250(obsah).split(QStringLiteral("\r\n"));
 
     seznam.Tajenky.reserve(seznam.Radky.size());
     for (QString &radek : seznam.Radky) {
@@ -219,6 +212,15 @@ VysledekSeznamu NactiSeznam(const QByteArray &obsah)
         }
     }
     return seznam;
+}
+
+VysledekSeznamu NactiSouborSeznamu(const QString &cesta)
+{
+    const std::variant<QByteArray, platform::ChybaSouboru> obsah = platform::PrectiSoubor(cesta, NejvetsiSoubor);
+    if (const auto *chyba = std::get_if<platform::ChybaSouboru>(&obsah))
+        return ChybaSeznamu{chyba->druh == platform::ChybaSouboru::Druh::PrilisVelky ? ChybaSeznamu::Druh::PrilisVelky
+                                                                                     : ChybaSeznamu::Druh::ChybiSoubor};
+    return NactiSeznam(std::get<QByteArray>(obsah));
 }
 
 } // namespace words

@@ -12,6 +12,7 @@ namespace words {
 struct ChybaSeznamu
 {
     enum class Druh {
+        ChybiSoubor,      // missing, or nothing the game can read
         ZadnaTajenka,    // only empty and comment lines
         PrilisMnohoRadku, // more lines than a 16-bit line number can count
         PrilisVelky,      // a file far larger than any word list
@@ -55,7 +56,8 @@ inline constexpr int NejviceRadkuCitace = 3;
 // earliest faulty word line with the first check it fails.
 VysledekSeznamu NactiSeznam(const QByteArray &obsah);
 
-// The message shown when the file cannot be read at all.
-QString ZpravaChybiSoubor();
+// Reads the file and validates it: what cannot be read at all counts as missing, a file
+// far larger than any word list as too large.
+VysledekSeznamu NactiSouborSeznamu(const QString &cesta);
 
 } // namespace words

@@ -1,8 +1,9 @@
 #include "words/UpravySeznamu.h"
 
 #include "game/Abeceda.h"
+#include "platform/Soubory.h"
+#include "platform/Texty.h"
 #include "words/SeznamTajenek.h"
-#include "words/Windows1250.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -17,10 +18,7 @@ constexpr int NejviceZnakuVDuvodu = 5;
 // How much of an entry a sentence quotes.
 constexpr int NejdelsiUkazka = 60;
 
-QString VUvozovkach(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+using platform::VUvozovkach;
 
 QString Ukazka(const QString &text)
 {
@@ -154,7 +152,7 @@ QStringView BezUvodnichMezer(QStringView radek)
 bool LzeUlozitZnak(char32_t kod)
 {
     const QString znak = QString::fromUcs4(&kod, 1);
-    return znak.size() == 1 && LzeZapsatVeWindows1250(znak.front());
+    return znak.size() == 1 && platform::LzeZapsatVeWindows1250(znak.front());
 }
 
 } // namespace
@@ -229,7 +227,7 @@ QString KontrolaSeznamu::Shrnuti(const QList<Tema> &temata) const
 UpravySeznamu UpravySeznamu::Rozeber(const QByteArray &obsah)
 {
     UpravySeznamu seznam;
-    const QStringList radky = TextZWindows1250(obsah).split(CrLf);
+    const QStringList radky = platform::TextZWindows1250(obsah).split(CrLf);
     QStringList blok;
     bool prvniBlok = true;
     const auto uzavriBlok = [&] {
@@ -485,7 +483,7 @@ std::optional<QByteArray> UpravySeznamu::Obsah() const
     }
     if (bloky.isEmpty())
         return QByteArray();
-    return TextDoWindows1250(bloky.join(CrLf + CrLf) + CrLf);
+    return platform::TextDoWindows1250(bloky.join(CrLf + CrLf) + CrLf);
 }
 
 // ---------------------------------------------------------------- taking words from a file
@@ -539,7 +537,7 @@ QString DekodujText(const QByteArray &obsah, QString *kodovani)
         }
     }
     nazvi(jenAscii ? QStringLiteral("ASCII") : QStringLiteral("Windows-1250"));
-    return TextZWindows1250(obsah);
+    return platform::TextZWindows1250(obsah);
 }
 
 Dovoz RozeberDovoz(const QByteArray &obsah, const UpravySeznamu &seznam)

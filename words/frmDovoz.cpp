@@ -1,5 +1,7 @@
 #include "words/frmDovoz.h"
 
+#include "platform/Texty.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -16,10 +18,7 @@ namespace words {
 namespace {
 const QColor Cervena(0xC0, 0, 0);
 
-QString VUvozovkach(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+using platform::VUvozovkach;
 } // namespace
 
 frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu &seznam, QWidget *parent)

@@ -1,18 +1,17 @@
 #include "words/frmTajenky.h"
 
 #include "game/Abeceda.h"
-#include "platform/DataPaths.h"
-#include "platform/MessageSeam.h"
-#include "words/CteniSouboru.h"
+#include "platform/Slozky.h"
+#include "platform/Soubory.h"
+#include "platform/Texty.h"
+#include "platform/Zpravy.h"
 #include "words/SeznamTajenek.h"
-#include "words/ZapisSouboru.h"
 #include "words/frmDovoz.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -40,10 +39,7 @@ const QString Soubor = QStringLiteral("Tajenky.txt");
 const QString Titulek = QStringLiteral("Tajenky");
 const QColor Cervena(0xC0, 0, 0);
 
-QString VUvozovkach(const QString &text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
+using platform::VUvozovkach;
 
 // What is typed shows as the game will show it: in capitals. The length never changes, so
 // the cursor stays where it was.
@@ -249,13 +245,14 @@ void frmTajenky::VytvorOvladaci()
 void frmTajenky::Nacti()
 {
     const QString cesta = platform::NajdiSoubor(Soubor);
-    std::optional<QByteArray> obsah = PrectiSoubor(cesta, NejvetsiSoubor);
+    const std::variant<QByteArray, platform::ChybaSouboru> precteno = platform::PrectiSoubor(cesta, NejvetsiSoubor);
     const QByteArray puvodni = PuvodniSeznam();
+    const QByteArray *obsah = std::get_if<QByteArray>(&precteno);
     if (!obsah) {
         platform::UkazZpravu({QStringLiteral("Soubor ") + VUvozovkach(QDir::toNativeSeparators(cesta))
                                   + QStringLiteral(" nelze přečíst.\r\rOkno ukazuje původní seznam tajenek."),
                               Titulek, platform::Ikona::Varovani, platform::Tlacitka::OK});
-        obsah = puvodni;
+        obsah = &puvodni;
     }
     m_seznam = UpravySeznamu::Rozeber(*obsah);
     m_seznam.DoplnHlavicku(UpravySeznamu::Rozeber(puvodni).Hlavicka());
@@ -564,13 +561,13 @@ void frmTajenky::cmdNacist_Click()
         platform::UkazZpravu({text, QStringLiteral("Načíst tajenky ze souboru"), platform::Ikona::Varovani,
                               platform::Tlacitka::OK});
     };
-    const std::optional<QByteArray> obsah = PrectiSoubor(cesta, NejvetsiSoubor);
-    if (!obsah) {
-        const bool velky = QFileInfo(cesta).isFile() && QFileInfo(cesta).size() > NejvetsiSoubor;
-        oznam(hlava + (velky ? QStringLiteral("Soubor je příliš velký.") : QStringLiteral("Soubor nelze přečíst.")));
+    const std::variant<QByteArray, platform::ChybaSouboru> obsah = platform::PrectiSoubor(cesta, NejvetsiSoubor);
+    if (const auto *chyba = std::get_if<platform::ChybaSouboru>(&obsah)) {
+        oznam(hlava + (chyba->druh == platform::ChybaSouboru::Druh::PrilisVelky ? QStringLiteral("Soubor je příliš velký.")
+                                                                               : QStringLiteral("Soubor nelze přečíst.")));
         return;
     }
-    const Dovoz dovoz = RozeberDovoz(*obsah, m_seznam);
+    const Dovoz dovoz = RozeberDovoz(std::get<QByteArray>(obsah), m_seznam);
     if (dovoz.chyba || dovoz.radky.isEmpty()) {
         oznam(hlava + dovoz.chyba.value_or(QStringLiteral("Soubor neobsahuje žádný řádek s textem.")));
         return;
@@ -607,8 +604,8 @@ void frmTajenky::cmdUlozit_Click()
                               platform::Ikona::Varovani, platform::Tlacitka::OK});
         return;
     }
-    if (const std::optional<QString> proc = ZapisAtomicky(platform::HracuvSoubor(Soubor), *obsah)) {
-        platform::UkazZpravu({QStringLiteral("Seznam tajenek se nepodařilo uložit.\r\r") + *proc, Titulek,
+    if (const std::optional<platform::ChybaSouboru> proc = platform::ZapisAtomicky(platform::HracuvSoubor(Soubor), *obsah)) {
+        platform::UkazZpravu({QStringLiteral("Seznam tajenek se nepodařilo uložit.\r\r") + proc->Veta(), Titulek,
                               platform::Ikona::Varovani, platform::Tlacitka::OK});
         return;
     }
@@ -629,13 +626,13 @@ void frmTajenky::cmdObnovit_Click()
     // A portable copy keeps the one list in its Data folder: the original is written back
     // there, and so it is where a damaged installation has no usable shipped list.
     const QString cesta = platform::HracuvSoubor(Soubor);
-    const std::optional<QByteArray> dodany = PrectiSoubor(platform::DodanySoubor(Soubor), NejvetsiSoubor);
-    const bool dodanyPlati = dodany && std::holds_alternative<SeznamTajenek>(NactiSeznam(*dodany));
-    const std::optional<QString> proc = platform::MaVlastniSlozku() && dodanyPlati
-                                            ? OdstranSoubor(cesta)
-                                            : ZapisAtomicky(cesta, PuvodniSeznam());
+    const bool dodanyPlati =
+        std::holds_alternative<SeznamTajenek>(NactiSouborSeznamu(platform::DodanySoubor(Soubor)));
+    const std::optional<platform::ChybaSouboru> proc = platform::MaVlastniSlozku() && dodanyPlati
+                                                           ? platform::OdstranSoubor(cesta)
+                                                           : platform::ZapisAtomicky(cesta, PuvodniSeznam());
     if (proc) {
-        platform::UkazZpravu({QStringLiteral("Původní seznam tajenek se nepodařilo obnovit.\r\r") + *proc, Titulek,
+        platform::UkazZpravu({QStringLiteral("Původní seznam tajenek se nepodařilo obnovit.\r\r") + proc->Veta(), Titulek,
                               platform::Ikona::Varovani, platform::Tlacitka::OK});
         return;
     }

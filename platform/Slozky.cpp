@@ -1,4 +1,4 @@
-#include "platform/DataPaths.h"
+#include "platform/Slozky.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,7 @@ class QLockFile;
 // even one killed before it could write its process number, does not block the next start.
 namespace platform {
 
-class SingleInstance
+class JedinaKopie
 {
 public:
     enum class Vysledek {
@@ -19,8 +19,8 @@ public:
         NelzeZamknout,  // the lock's folder cannot be used
     };
 
-    SingleInstance();
-    ~SingleInstance();
+    JedinaKopie();
+    ~JedinaKopie();
 
     Vysledek Zamkni();
 

@@ -1,4 +1,4 @@
-#include "platform/SingleInstance.h"
+#include "platform/JedinaKopie.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,15 +17,15 @@ QString &NastavenaSlozka()
 }
 } // namespace
 
-SingleInstance::SingleInstance() = default;
-SingleInstance::~SingleInstance() = default;
+JedinaKopie::JedinaKopie() = default;
+JedinaKopie::~JedinaKopie() = default;
 
-void SingleInstance::NastavSlozku(const QString &slozka)
+void JedinaKopie::NastavSlozku(const QString &slozka)
 {
     NastavenaSlozka() = slozka;
 }
 
-QString SingleInstance::CestaZamku()
+QString JedinaKopie::CestaZamku()
 {
     QString slozka = NastavenaSlozka();
     if (slozka.isEmpty())
@@ -36,7 +36,7 @@ QString SingleInstance::CestaZamku()
     return QDir(slozka).filePath(QStringLiteral("kolovrat.lock"));
 }
 
-SingleInstance::Vysledek SingleInstance::Zamkni()
+JedinaKopie::Vysledek JedinaKopie::Zamkni()
 {
     if (m_zamek && m_zamek->isLocked())
         return Vysledek::Zamceno;

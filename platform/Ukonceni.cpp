@@ -1,4 +1,4 @@
-#include "platform/ProgramExit.h"
+#include "platform/Ukonceni.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "platform/MessageSeam.h"
+#include "platform/Zpravy.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,0 +1,159 @@
+#include "platform/Soubory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray Obsah(const QString &cesta)
+{
+    QFile soubor(cesta);
+    return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestSoubory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cteni_data();
+    void cteni();
+    void zapisAtomicky();
+    void zapisDoSlozkyKteraNemuzeVzniknout();
+    void prerusenyZapisNechaStaryList();
+    void odstraneni();
+};
+
+void TestSoubory::cteni_data()
+{
+    QTest::addColumn<QString>("nazev"); // what stands at the path, made by the test below
+    QTest::addColumn<int>("druh");      // the fault, or -1 for the bytes
+    QTest::addColumn<QString>("veta");
+    QTest::newRow("an ordinary file within the bound") << "maly" << -1 << "";
+    QTest::newRow("exactly the bound") << "presne" << -1 << "";
+    QTest::newRow("nothing there") << "nic" << int(ChybaSouboru::Druh::Chybi) << "Soubor \"%1\" neexistuje.";
+    QTest::newRow("a folder") << "slozka" << int(ChybaSouboru::Druh::NeniSoubor) << "\"%1\" není obyčejný soubor.";
+    QTest::newRow("a pipe") << "roura" << int(ChybaSouboru::Druh::NeniSoubor) << "\"%1\" není obyčejný soubor.";
+    QTest::newRow("a link to a device") << "zarizeni" << int(ChybaSouboru::Druh::NeniSoubor)
+                                          << "\"%1\" není obyčejný soubor.";
+    QTest::newRow("one byte over the bound") << "velky" << int(ChybaSouboru::Druh::PrilisVelky)
+                                             << "Soubor \"%1\" je příliš velký.";
+    QTest::newRow("a dangling link") << "odkaz" << int(ChybaSouboru::Druh::Chybi) << "Soubor \"%1\" neexistuje.";
+}
+
+void TestSoubory::cteni()
+{
+    // A data file is read whole only when it is an ordinary file within its bound; otherwise
+    // the fault says why, and nothing waits on a pipe or reads a device without end.
+    QFETCH(QString, nazev);
+    QFETCH(int, druh);
+    QFETCH(QString, veta);
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(nazev);
+    const auto zapis = [](const QString &kam, const QByteArray &obsah) {
+        QFile soubor(kam);
+        return soubor.open(QIODevice::WriteOnly) && soubor.write(obsah) == obsah.size();
+    };
+    if (nazev == "maly")
+        QVERIFY(zapis(cesta, "PES\r\n"));
+    else if (nazev == "presne")
+        QVERIFY(zapis(cesta, QByteArray(16, 'a')));
+    else if (nazev == "velky")
+        QVERIFY(zapis(cesta, QByteArray(17, 'a')));
+    else if (nazev == "slozka")
+        QVERIFY(QDir().mkdir(cesta));
+    else if (nazev == "roura")
+        QCOMPARE(::mkfifo(QFile::encodeName(cesta).constData(), 0600), 0);
+    else if (nazev == "zarizeni")
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), cesta));
+    else if (nazev == "odkaz")
+        QVERIFY(QFile::link(slozka.filePath(QStringLiteral("nikde")), cesta));
+
+    const std::variant<QByteArray, ChybaSouboru> vysledek = PrectiSoubor(cesta, 16);
+    if (druh < 0) {
+        QVERIFY(std::holds_alternative<QByteArray>(vysledek));
+        QCOMPARE(std::get<QByteArray>(vysledek), Obsah(cesta));
+        return;
+    }
+    const auto *chyba = std::get_if<ChybaSouboru>(&vysledek);
+    QVERIFY(chyba);
+    QCOMPARE(int(chyba->druh), druh);
+    QCOMPARE(chyba->Veta(), veta.arg(QDir::toNativeSeparators(cesta)));
+}
+
+void TestSoubory::zapisAtomicky()
+{
+    // The folder is made when missing; a second write replaces the file whole.
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("a/b/Tajenky.txt"));
+    QVERIFY(!ZapisAtomicky(cesta, "PES\r\n"));
+    QCOMPARE(Obsah(cesta), QByteArray("PES\r\n"));
+    QVERIFY(!ZapisAtomicky(cesta, "LES\r\n"));
+    QCOMPARE(Obsah(cesta), QByteArray("LES\r\n"));
+    QCOMPARE(QDir(slozka.filePath(QStringLiteral("a/b"))).entryList(QDir::Files), QStringList{"Tajenky.txt"});
+}
+
+void TestSoubory::zapisDoSlozkyKteraNemuzeVzniknout()
+{
+    // A folder whose place is taken by a file cannot be made, whoever runs the game.
+    QTemporaryDir slozka;
+    QFile prekazka(slozka.filePath(QStringLiteral("soubor")));
+    QVERIFY(prekazka.open(QIODevice::WriteOnly));
+    prekazka.close();
+    const QString cesta = slozka.filePath(QStringLiteral("soubor/Kolovrat/Tajenky.txt"));
+    QCOMPARE(ZapisAtomicky(cesta, "PES\r\n").value_or(ChybaSouboru{}).Veta(),
+             QStringLiteral("Složku \"") + QDir::toNativeSeparators(slozka.filePath(QStringLiteral("soubor/Kolovrat")))
+                 + QStringLiteral("\" nelze vytvořit."));
+    QVERIFY(!QFileInfo::exists(cesta));
+}
+
+void TestSoubory::prerusenyZapisNechaStaryList()
+{
+    // A write cut short (here by the file-size limit, as on a full disk) leaves the old list
+    // whole and no temporary file.
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("Tajenky.txt"));
+    QVERIFY(!ZapisAtomicky(cesta, "PES\r\n"));
+
+    rlimit puvodni{};
+    getrlimit(RLIMIT_FSIZE, &puvodni);
+    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
+    const auto obnov = qScopeGuard([&] {
+        setrlimit(RLIMIT_FSIZE, &puvodni);
+        std::signal(SIGXFSZ, puvodniSignal);
+    });
+    rlimit omezeni = puvodni;
+    omezeni.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &omezeni);
+    const std::optional<ChybaSouboru> proc = ZapisAtomicky(cesta, QByteArray(1000, 'A'));
+    setrlimit(RLIMIT_FSIZE, &puvodni);
+
+    QVERIFY(proc);
+    QCOMPARE(proc->Veta(), QStringLiteral("Soubor \"") + QDir::toNativeSeparators(cesta) + QStringLiteral("\" nelze zapsat."));
+    QCOMPARE(Obsah(cesta), QByteArray("PES\r\n"));
+    QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList{"Tajenky.txt"});
+}
+
+void TestSoubory::odstraneni()
+{
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("Tajenky.txt"));
+    QVERIFY2(!OdstranSoubor(cesta), "a missing file is already gone");
+    QVERIFY(!ZapisAtomicky(cesta, "PES\r\n"));
+    QVERIFY(!OdstranSoubor(cesta));
+    QVERIFY(!QFileInfo::exists(cesta));
+}
+
+QTEST_GUILESS_MAIN(TestSoubory)
+#include "tst_soubory.moc"
