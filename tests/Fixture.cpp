@@ -1,3 +1,4 @@
+#include "Pomocnici.h"
 #include "Fixture.h"
 
 #include "app/frmHlavni.h"
@@ -56,7 +57,7 @@ Fixture::Fixture(const QStringList &tajenky)
     uvod.fill(Qt::darkBlue);
     QDir().mkpath(Cesta(QStringLiteral("Main")));
     uvod.save(Cesta(QStringLiteral("Main/WaitLogo.dat")), "PNG");
-    ZapisTabulku(TabulkaSBody({100, 90, 80, 70, 60, 50, 40, 30, 20, 10}));
+    ZapisTabulku(::TabulkaSBody({100, 90, 80, 70, 60, 50, 40, 30, 20, 10}));
 }
 
 Fixture::~Fixture()
@@ -133,17 +134,6 @@ TabulkaSkore Fixture::CtiTabulku() const
         qFatal("no high-score table");
     TabulkaSkore tabulka;
     tabulka.NactiZaznamy(*TabulkaSkore::RozsifrujRadky(soubor.readAll()));
-    return tabulka;
-}
-
-TabulkaSkore Fixture::TabulkaSBody(std::initializer_list<int> body)
-{
-    TabulkaSkore tabulka;
-    int k = 0;
-    for (int b : body) {
-        tabulka.jmena[k] = QStringLiteral("Hráč %1").arg(k + 1);
-        tabulka.body[k++] = qint16(b);
-    }
     return tabulka;
 }
 

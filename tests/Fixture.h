@@ -42,7 +42,6 @@ public:
     void VytvorVzhled(const QString &nazev);
     void ZapisTabulku(const scores::TabulkaSkore &tabulka);
     scores::TabulkaSkore CtiTabulku() const;
-    static scores::TabulkaSkore TabulkaSBody(std::initializer_list<int> body);
 
     static QColor BarvaStadia(const QString &vzhled, int stadium);
 

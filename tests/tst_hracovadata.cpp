@@ -1,3 +1,4 @@
+#include "Pomocnici.h"
 #include "Fixture.h"
 #include "app/frmHlavni.h"
 #include "appearance/Vzhled.h"
@@ -15,8 +16,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace app;
@@ -293,15 +292,9 @@ void TestHracovaData::prerusenyZapis()
     const QString tabulka = slozka.filePath("HighScore.dat");
     QVERIFY(!platform::ZapisAtomicky(tabulka, QByteArray(120, 'o')));
 
-    rlimit puvodni{};
-    getrlimit(RLIMIT_FSIZE, &puvodni);
-    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit omezeni = puvodni;
-    omezeni.rlim_cur = rlim_t(bajtu);
-    setrlimit(RLIMIT_FSIZE, &omezeni);
+    PlnyDisk disk{rlim_t(bajtu)};
     const std::optional<platform::ChybaSouboru> proc = platform::ZapisAtomicky(tabulka, QByteArray(300, 'n'));
-    setrlimit(RLIMIT_FSIZE, &puvodni);
-    std::signal(SIGXFSZ, puvodniSignal);
+    disk.Uvolni();
 
     QVERIFY(proc.has_value());
     QCOMPARE(Obsah(tabulka), QByteArray(120, 'o'));

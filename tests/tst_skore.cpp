@@ -1,3 +1,4 @@
+#include "Pomocnici.h"
 #include "Fixture.h"
 #include "app/frmHlavni.h"
 #include "appearance/Vzhled.h"
@@ -15,8 +16,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace app;
 using namespace appearance;
@@ -212,7 +211,7 @@ void TestSkore::dveNabidkyVJednomBehu()
 
     // Once something was placed, later unloads write again: what was read stays.
     fixture.Smaz("Main/HighScore.dat");
-    fixture.ZapisTabulku(Fixture::TabulkaSBody({7, 6, 5, 4, 3, 2, 1, 0, 0, 0}));
+    fixture.ZapisTabulku(TabulkaSBody({7, 6, 5, 4, 3, 2, 1, 0, 0, 0}));
     SDialogem([](frmSkore::Okno *okno) { okno->close(); });
     QVERIFY(!skore.Zobraz(false, 0));
     QCOMPARE(int(fixture.CtiTabulku().body[0]), 7);
@@ -341,15 +340,9 @@ void TestSkore::prerusenyZapisNechaStarouTabulku()
         okno->close();
     });
 
-    rlimit puvodni{};
-    getrlimit(RLIMIT_FSIZE, &puvodni);
-    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit omezeni = puvodni;
-    omezeni.rlim_cur = 64; // less than a table
-    setrlimit(RLIMIT_FSIZE, &omezeni);
+    PlnyDisk disk(64); // less than a table
     QVERIFY(!skore.Zobraz(true, 300));
-    setrlimit(RLIMIT_FSIZE, &puvodni);
-    std::signal(SIGXFSZ, puvodniSignal);
+    disk.Uvolni();
 
     QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
     QCOMPARE(fixture.Tituly(), QStringList{"Nejlepší skóre"});

@@ -1,3 +1,4 @@
+#include "Pomocnici.h"
 #include "platform/Soubory.h"
 #include "scores/Sifra.h"
 #include "scores/TabulkaSkore.h"
@@ -17,17 +18,6 @@ QByteArray Soubor(const QString &prosty)
 QStringList Radky(const QString &prosty)
 {
     return *TabulkaSkore::RozsifrujRadky(Soubor(prosty));
-}
-
-TabulkaSkore Tabulka(std::initializer_list<int> body)
-{
-    TabulkaSkore tabulka;
-    int k = 0;
-    for (int b : body) {
-        tabulka.jmena[k] = QStringLiteral("Hráč %1").arg(k + 1);
-        tabulka.body[k++] = qint16(b);
-    }
-    return tabulka;
 }
 } // namespace
 
@@ -108,7 +98,7 @@ void TestSkoreLogika::prilisDlouhyText()
 void TestSkoreLogika::zapsanaTabulka()
 {
     // The file is the scrambled plain text (n bytes) followed by a plain CR LF.
-    TabulkaSkore tabulka = Tabulka({500, 400, 300, 200, 100, 90, 80, 70, 60, -5});
+    TabulkaSkore tabulka = TabulkaSBody({500, 400, 300, 200, 100, 90, 80, 70, 60, -5});
     tabulka.jmena[0] = QStringLiteral("Žofie");
     const QString prosty = tabulka.ProstyText();
     QVERIFY(prosty.startsWith(QStringLiteral("[Compatibility=Kolovrat]\r\nŽofie,500\r\nHráč 2,400\r\n")));
@@ -183,7 +173,7 @@ void TestSkoreLogika::zaznamy()
 void TestSkoreLogika::kratkyADlouhySeznam()
 {
     // Fewer than ten records leave the rest; more than ten are read up to the tenth.
-    TabulkaSkore tabulka = Tabulka({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+    TabulkaSkore tabulka = TabulkaSBody({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     tabulka.NactiZaznamy(Radky("[Compatibility=Kolovrat]\r\nA,100\r\nB,90\r\n"));
     QCOMPARE(tabulka.jmena[1], QStringLiteral("B"));
     QCOMPARE(tabulka.jmena[2], QStringLiteral("Hráč 3"));
@@ -213,7 +203,7 @@ void TestSkoreLogika::umisteni()
     // A score enters below all equal scores; the former tenth entry drops out.
     QFETCH(int, skore);
     QFETCH(int, pozice);
-    TabulkaSkore tabulka = Tabulka({500, 300, 300, 300, 200, 100, 50, 40, 20, 10});
+    TabulkaSkore tabulka = TabulkaSBody({500, 300, 300, 300, 200, 100, 50, 40, 20, 10});
     const TabulkaSkore pred = tabulka;
     const std::optional<int> vysledek = tabulka.Umisti(qint16(skore), QStringLiteral("<jméno>"));
     QCOMPARE(vysledek.value_or(-1), pozice);

@@ -1,13 +1,11 @@
+#include "Pomocnici.h"
 #include "platform/Soubory.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace platform;
@@ -126,18 +124,9 @@ void TestSoubory::prerusenyZapisNechaStaryList()
     const QString cesta = slozka.filePath(QStringLiteral("Tajenky.txt"));
     QVERIFY(!ZapisAtomicky(cesta, "PES\r\n"));
 
-    rlimit puvodni{};
-    getrlimit(RLIMIT_FSIZE, &puvodni);
-    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-    const auto obnov = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &puvodni);
-        std::signal(SIGXFSZ, puvodniSignal);
-    });
-    rlimit omezeni = puvodni;
-    omezeni.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &omezeni);
+    PlnyDisk disk(64);
     const std::optional<ChybaSouboru> proc = ZapisAtomicky(cesta, QByteArray(1000, 'A'));
-    setrlimit(RLIMIT_FSIZE, &puvodni);
+    disk.Uvolni();
 
     QVERIFY(proc);
     QCOMPARE(proc->Veta(), QStringLiteral("Soubor \"") + QDir::toNativeSeparators(cesta) + QStringLiteral("\" nelze zapsat."));

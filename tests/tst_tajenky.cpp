@@ -1,3 +1,4 @@
+#include "Pomocnici.h"
 #include "Fixture.h"
 #include "app/frmHlavni.h"
 #include "platform/Slozky.h"
@@ -21,8 +22,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace platform;
 using namespace words;
@@ -533,13 +532,6 @@ void TestTajenky::neuspesneUlozeni()
     Fixture fixture(MalySeznam);
     QTemporaryDir misto;
     QString cil = fixture.Cesta("Tajenky.txt");
-    rlimit puvodni{};
-    getrlimit(RLIMIT_FSIZE, &puvodni);
-    const auto puvodniSignal = std::signal(SIGXFSZ, SIG_IGN);
-    const auto obnov = qScopeGuard([&] {
-        setrlimit(RLIMIT_FSIZE, &puvodni);
-        std::signal(SIGXFSZ, puvodniSignal);
-    });
     if (pripad == QLatin1String("slozka")) {
         // A file where the folder should be: no write succeeds there, not even as root.
         Soubor(misto, QStringLiteral("soubor"), "x");
@@ -552,13 +544,12 @@ void TestTajenky::neuspesneUlozeni()
     okno.show();
     Pis(okno.txtTajenka, "kachna");
     QTest::keyClick(okno.txtTajenka, Qt::Key_Return);
-    if (pripad == QLatin1String("disk")) {
-        rlimit omezeni = puvodni;
-        omezeni.rlim_cur = 16; // less than the list
-        setrlimit(RLIMIT_FSIZE, &omezeni);
+    {
+        std::optional<PlnyDisk> disk;
+        if (pripad == QLatin1String("disk"))
+            disk.emplace(16); // less than the list
+        QTest::mouseClick(okno.cmdUlozit, Qt::LeftButton);
     }
-    QTest::mouseClick(okno.cmdUlozit, Qt::LeftButton);
-    setrlimit(RLIMIT_FSIZE, &puvodni);
 
     QCOMPARE(fixture.Tituly(), QStringList{"Tajenky"});
     QCOMPARE(fixture.Zpravy.front().text, "Seznam tajenek se nepodařilo uložit.\r\r" + proc);
