@@ -1,35 +1,73 @@
 #include "platform/JedinaKopie.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
+#include <QSysInfo>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
 namespace {
+
 QString &NastavenaSlozka()
 {
     static QString slozka;
     return slozka;
 }
+
+std::function<void()> &MeziKrok()
+{
+    static std::function<void()> krok;
+    return krok;
+}
+
+// The session's runtime folder, when it has a usable one. Without one Qt offers a folder of
+// its own in the temporary folder that every user shares; the cache folder in the player's
+// home is the safer place then.
+QString SlozkaBehu()
+{
+    const QString sezeni = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (sezeni.isEmpty())
+        return {};
+    const QString slozka = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir::cleanPath(slozka) == QDir::cleanPath(sezeni) ? slozka : QString();
+}
+
 } // namespace
 
 JedinaKopie::JedinaKopie() = default;
-JedinaKopie::~JedinaKopie() = default;
+
+JedinaKopie::~JedinaKopie()
+{
+    // The file stays: removing it could let a copy that opened it a moment ago lock a file
+    // that no longer has a name while a third copy locks a new one.
+    if (m_popisovac >= 0)
+        ::close(m_popisovac);
+}
 
 void JedinaKopie::NastavSlozku(const QString &slozka)
 {
     NastavenaSlozka() = slozka;
 }
 
+void JedinaKopie::NastavMeziKrok(std::function<void()> krok)
+{
+    MeziKrok() = std::move(krok);
+}
+
 QString JedinaKopie::CestaZamku()
 {
     QString slozka = NastavenaSlozka();
     if (slozka.isEmpty())
-        slozka = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        slozka = SlozkaBehu();
     // Never a folder shared with other users, where one of them could block the game.
     if (slozka.isEmpty())
         slozka = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
@@ -38,31 +76,37 @@ QString JedinaKopie::CestaZamku()
 
 JedinaKopie::Vysledek JedinaKopie::Zamkni()
 {
-    if (m_zamek && m_zamek->isLocked())
+    if (m_popisovac >= 0)
         return Vysledek::Zamceno;
     const QString cesta = CestaZamku();
     QDir().mkpath(QFileInfo(cesta).absolutePath());
-    m_zamek = std::make_unique<QLockFile>(cesta);
-    // Only a lock whose process is gone counts as stale, however long the game has run.
-    m_zamek->setStaleLockTime(0);
-    if (m_zamek->tryLock(0))
-        return Vysledek::Zamceno;
-    if (m_zamek->error() != QLockFile::LockFailedError)
-        return Vysledek::NelzeZamknout;
 
-    const QFileInfo zamek(cesta);
-    if (zamek.ownerId() != ::getuid())
+    // Only an ordinary file of this user is a lock: a link is not followed, a pipe or a
+    // device is never read, and nothing here waits.
+    const int popisovac = ::open(QFile::encodeName(cesta).constData(),
+                                 O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (popisovac < 0)
         return Vysledek::NelzeZamknout;
-    qint64 proces = 0;
-    QString pocitac;
-    QString program;
-    if (!m_zamek->getLockInfo(&proces, &pocitac, &program)) {
-        // Empty or unreadable: its owner died before writing it. A live owner still holds the
-        // file's system lock, and then the removal fails and the lock stands.
-        if (m_zamek->removeStaleLockFile() && m_zamek->tryLock(0))
-            return Vysledek::Zamceno;
+    struct stat udaje {};
+    if (::fstat(popisovac, &udaje) != 0 || !S_ISREG(udaje.st_mode) || udaje.st_uid != ::geteuid()) {
+        ::close(popisovac);
+        return Vysledek::NelzeZamknout;
     }
-    return Vysledek::JinaKopie;
+    if (MeziKrok())
+        MeziKrok()();
+    if (::flock(popisovac, LOCK_EX | LOCK_NB) != 0) {
+        const int chyba = errno;
+        ::close(popisovac);
+        return chyba == EWOULDBLOCK ? Vysledek::JinaKopie : Vysledek::NelzeZamknout;
+    }
+    // Who holds it, in the form Qt's own lock files use, for whoever looks.
+    const QByteArray kdo = QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+                           + QCoreApplication::applicationName().toUtf8() + '\n'
+                           + QSysInfo::machineHostName().toUtf8() + '\n';
+    if (::ftruncate(popisovac, 0) == 0)
+        [[maybe_unused]] const auto zapsano = ::pwrite(popisovac, kdo.constData(), size_t(kdo.size()), 0);
+    m_popisovac = popisovac;
+    return Vysledek::Zamceno;
 }
 
 } // namespace platform

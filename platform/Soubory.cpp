@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStorageInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -84,19 +88,58 @@ std::variant<QByteArray, ChybaSouboru> PrectiSoubor(const QString &cesta, qint64
 
 namespace {
 
-// A write killed between creating its temporary file (the file's name and six characters)
-// and renaming it leaves that file behind; only one copy of the game runs, so any such file
-// is a leftover.
-void UklidPozustatky(const QString &cesta)
+// The game's own temporary files beside the file they replace: a name no person would give
+// a file, so that tidying up never touches a player's "HighScore.dat.zaloha".
+QString VzorDocasneho(const QString &nazev)
 {
-    const QFileInfo soubor(cesta);
-    const QRegularExpression pozustatek(
-        QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(soubor.fileName())));
+    return QLatin1Char('.') + nazev + QStringLiteral(".kolovrat-");
+}
+
+// A write killed between creating its temporary file and renaming it leaves that file
+// behind; it is the game's own, and the next write of the same file removes it.
+void UklidPozustatky(const QFileInfo &soubor)
+{
+    const QRegularExpression pozustatek(QLatin1Char('^') + QRegularExpression::escape(VzorDocasneho(soubor.fileName()))
+                                        + QStringLiteral("[A-Za-z0-9]{6}$"));
     QDir slozka = soubor.absoluteDir();
-    for (const QString &nazev : slozka.entryList(QDir::Files | QDir::Hidden)) {
+    for (const QString &nazev : slozka.entryList({VzorDocasneho(soubor.fileName()) + QLatin1Char('*')},
+                                                 QDir::Files | QDir::Hidden | QDir::System)) {
         if (pozustatek.match(nazev).hasMatch())
             slozka.remove(nazev);
     }
+}
+
+// The permissions the new file gets: those of the file it replaces, or what a newly created
+// file gets, so that a table in a folder shared by several players stays readable by all.
+QFileDevice::Permissions Opravneni(const QFileInfo &soubor)
+{
+    if (soubor.exists())
+        return soubor.permissions();
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    const mode_t rezim = 0666 & ~maska;
+    QFileDevice::Permissions opravneni;
+    const std::pair<mode_t, QFileDevice::Permissions> bity[] = {
+        {S_IRUSR, QFileDevice::ReadOwner | QFileDevice::ReadUser},
+        {S_IWUSR, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {S_IRGRP, QFileDevice::ReadGroup},
+        {S_IWGRP, QFileDevice::WriteGroup},
+        {S_IROTH, QFileDevice::ReadOther},
+        {S_IWOTH, QFileDevice::WriteOther},
+    };
+    for (const auto &[bit, pravo] : bity) {
+        if (rezim & bit)
+            opravneni |= pravo;
+    }
+    return opravneni;
+}
+
+bool Zapis(QTemporaryFile &docasny, const QByteArray &obsah, QFileDevice::Permissions opravneni)
+{
+    // Flushed, so that a short write (a full disk) is seen here, and on the disk before the
+    // rename, so that a power cut leaves one whole file or the other.
+    return docasny.open() && docasny.write(obsah) == obsah.size() && docasny.flush()
+           && ::fsync(docasny.handle()) == 0 && docasny.setPermissions(opravneni);
 }
 
 } // namespace
@@ -104,19 +147,26 @@ void UklidPozustatky(const QString &cesta)
 std::optional<ChybaSouboru> ZapisAtomicky(const QString &cesta, const QByteArray &obsah)
 {
     using Druh = ChybaSouboru::Druh;
-    const QString slozka = QFileInfo(cesta).absolutePath();
+    // A link is followed: the file it names is the one replaced.
+    QFileInfo cil(cesta);
+    if (cil.isSymLink() && !cil.symLinkTarget().isEmpty())
+        cil = QFileInfo(cil.symLinkTarget());
+    const QString slozka = cil.absolutePath();
     if (!QDir().mkpath(slozka))
         return ChybaSouboru{Druh::NelzeVytvoritSlozku, slozka};
-    UklidPozustatky(cesta);
+    UklidPozustatky(cil);
 
-    // Unbuffered, so that a short write (a full disk) is seen here and not lost in a flush;
-    // never written in place where the folder refuses a new file.
-    QSaveFile soubor(cesta);
-    if (soubor.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && soubor.write(obsah) == obsah.size()
-        && soubor.commit())
+    // Never written in place: where the folder refuses a new file, nothing is written.
+    QTemporaryFile docasny(QDir(slozka).filePath(VzorDocasneho(cil.fileName()) + QStringLiteral("XXXXXX")));
+    docasny.setAutoRemove(true);
+    if (Zapis(docasny, obsah, Opravneni(cil))
+        && ::rename(QFile::encodeName(docasny.fileName()).constData(), QFile::encodeName(cil.absoluteFilePath()).constData())
+               == 0) {
+        docasny.setAutoRemove(false);
         return std::nullopt;
-    soubor.cancelWriting();
-    UklidPozustatky(cesta);
+    }
+    docasny.remove();
+    UklidPozustatky(cil);
 
     const QStorageInfo disk(slozka);
     if (disk.isValid() && disk.bytesAvailable() < obsah.size())

@@ -260,19 +260,21 @@ void TestHracovaData::jenKeCteniSlozkaMain()
 
 void TestHracovaData::pozustatkyZapisu()
 {
-    // A temporary left by a write killed between its link and its rename is cleaned up by
-    // the next write; other files stay.
+    // A temporary left by a write killed before its rename is cleaned up by the next write;
+    // the player's own files beside the table stay, whatever they are called.
     QTemporaryDir slozka;
     const QString tabulka = slozka.filePath("Main/HighScore.dat");
     QDir().mkpath(slozka.filePath("Main"));
-    for (const char *nazev : {"Main/HighScore.dat.Ab12Cd", "Main/HighScore.dat.bak", "Main/Jiny.dat.Ab12Cd"}) {
+    for (const char *nazev : {"Main/.HighScore.dat.kolovrat-Ab12Cd", "Main/HighScore.dat.Ab12Cd", "Main/HighScore.dat.zaloha",
+                              "Main/HighScore.dat.bak", "Main/.Jiny.dat.kolovrat-Ab12Cd"}) {
         QFile soubor(slozka.filePath(nazev));
         QVERIFY(soubor.open(QIODevice::WriteOnly));
     }
     QVERIFY(!platform::ZapisAtomicky(tabulka, "tabulka"));
     QCOMPARE(Obsah(tabulka), QByteArray("tabulka"));
-    QCOMPARE(QDir(slozka.filePath("Main")).entryList(QDir::Files),
-             (QStringList{"HighScore.dat", "HighScore.dat.bak", "Jiny.dat.Ab12Cd"}));
+    QCOMPARE(QDir(slozka.filePath("Main")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{".Jiny.dat.kolovrat-Ab12Cd", "HighScore.dat", "HighScore.dat.Ab12Cd", "HighScore.dat.bak",
+                          "HighScore.dat.zaloha"}));
 }
 
 void TestHracovaData::prerusenyZapis_data()
@@ -298,7 +300,7 @@ void TestHracovaData::prerusenyZapis()
 
     QVERIFY(proc.has_value());
     QCOMPARE(Obsah(tabulka), QByteArray(120, 'o'));
-    QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList{"HighScore.dat"});
+    QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"HighScore.dat"});
 }
 
 QTEST_MAIN(TestHracovaData)

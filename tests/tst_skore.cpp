@@ -349,7 +349,7 @@ void TestSkore::prerusenyZapisNechaStarouTabulku()
     QVERIFY2(fixture.Zpravy.front().text.startsWith(QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších.\r\r")),
              qPrintable(fixture.Zpravy.front().text));
     QCOMPARE(fixture.Zpravy.front().ikona, Ikona::Varovani);
-    QCOMPARE(QDir(fixture.Cesta("Main")).entryList(QDir::Files).size(), 2); // no temporary left
+    QCOMPARE(QDir(fixture.Cesta("Main")).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left
 }
 
 void TestSkore::zavreniOknaNabidneSkore()

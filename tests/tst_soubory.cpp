@@ -28,6 +28,9 @@ private slots:
     void cteni_data();
     void cteni();
     void zapisAtomicky();
+    void zapisNechaSouboryHrace();
+    void zapisZachovaOpravneni();
+    void zapisPresOdkaz();
     void zapisDoSlozkyKteraNemuzeVzniknout();
     void prerusenyZapisNechaStaryList();
     void odstraneni();
@@ -99,7 +102,62 @@ void TestSoubory::zapisAtomicky()
     QCOMPARE(Obsah(cesta), QByteArray("PES\r\n"));
     QVERIFY(!ZapisAtomicky(cesta, "LES\r\n"));
     QCOMPARE(Obsah(cesta), QByteArray("LES\r\n"));
-    QCOMPARE(QDir(slozka.filePath(QStringLiteral("a/b"))).entryList(QDir::Files), QStringList{"Tajenky.txt"});
+    QCOMPARE(QDir(slozka.filePath(QStringLiteral("a/b"))).entryList(QDir::Files | QDir::Hidden), QStringList{"Tajenky.txt"});
+}
+
+void TestSoubory::zapisNechaSouboryHrace()
+{
+    // The player's own copies beside a file the game saves are never taken for the game's
+    // leftovers, whatever their names look like.
+    QTemporaryDir slozka;
+    const QStringList hracovy{"Tajenky.txt.zaloha", "Tajenky.txt.backup", "Tajenky.txt.puvodn", "Tajenky.txt.Ab12Cd",
+                              ".Tajenky.txt.Ab12Cd", "Tajenky.txt.kolovrat-Ab12Cd"};
+    for (const QString &nazev : hracovy) {
+        QFile soubor(slozka.filePath(nazev));
+        QVERIFY(soubor.open(QIODevice::WriteOnly));
+        soubor.write(nazev.toUtf8());
+    }
+    QVERIFY(!ZapisAtomicky(slozka.filePath("Tajenky.txt"), "PES\r\n"));
+    for (const QString &nazev : hracovy)
+        QCOMPARE(Obsah(slozka.filePath(nazev)), nazev.toUtf8());
+    QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden).size(), hracovy.size() + 1);
+}
+
+void TestSoubory::zapisZachovaOpravneni()
+{
+    // A replaced file keeps its permissions, and a new one gets those of any new file, so
+    // that a table in a folder several players share stays theirs to read and write.
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath("HighScore.dat");
+    const mode_t maska = ::umask(022);
+    QVERIFY(!ZapisAtomicky(cesta, "nova"));
+    // Compared as the user, group and others see them (the owner bits say the same as the user's).
+    constexpr int BezVlastnika = 0x0fff;
+    QCOMPARE(QFileInfo(cesta).permissions() & BezVlastnika,
+             QFileDevice::Permissions(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup
+                                      | QFileDevice::ReadOther));
+    const auto sdilena = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser
+                         | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                         | QFileDevice::WriteOther;
+    QVERIFY(QFile::setPermissions(cesta, sdilena));
+    QVERIFY(!ZapisAtomicky(cesta, "dalsi"));
+    ::umask(maska);
+    QCOMPARE(QFileInfo(cesta).permissions() & BezVlastnika, sdilena & BezVlastnika);
+    QCOMPARE(Obsah(cesta), QByteArray("dalsi"));
+}
+
+void TestSoubory::zapisPresOdkaz()
+{
+    // A link stays a link: the file it names is the one replaced.
+    QTemporaryDir slozka;
+    QVERIFY(QDir().mkdir(slozka.filePath("jinde")));
+    const QString cil = slozka.filePath("jinde/Tajenky.txt");
+    QVERIFY(!ZapisAtomicky(cil, "PES\r\n"));
+    const QString odkaz = slozka.filePath("Tajenky.txt");
+    QVERIFY(QFile::link(cil, odkaz));
+    QVERIFY(!ZapisAtomicky(odkaz, "LES\r\n"));
+    QVERIFY(QFileInfo(odkaz).isSymLink());
+    QCOMPARE(Obsah(cil), QByteArray("LES\r\n"));
 }
 
 void TestSoubory::zapisDoSlozkyKteraNemuzeVzniknout()
@@ -131,7 +189,7 @@ void TestSoubory::prerusenyZapisNechaStaryList()
     QVERIFY(proc);
     QCOMPARE(proc->Veta(), QStringLiteral("Soubor \"") + QDir::toNativeSeparators(cesta) + QStringLiteral("\" nelze zapsat."));
     QCOMPARE(Obsah(cesta), QByteArray("PES\r\n"));
-    QCOMPARE(QDir(slozka.path()).entryList(QDir::Files), QStringList{"Tajenky.txt"});
+    QCOMPARE(QDir(slozka.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tajenky.txt"});
 }
 
 void TestSoubory::odstraneni()

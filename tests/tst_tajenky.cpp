@@ -555,7 +555,7 @@ void TestTajenky::neuspesneUlozeni()
     QCOMPARE(fixture.Zpravy.front().text, "Seznam tajenek se nepodařilo uložit.\r\r" + proc);
     QCOMPARE(fixture.Zpravy.front().ikona, Ikona::Varovani);
     QCOMPARE(Obsah(cil), Cp1250(MalySeznam));
-    QCOMPARE(QDir(fixture.Data()).entryList({"Tajenky*"}, QDir::Files), QStringList{"Tajenky.txt"});
+    QCOMPARE(QDir(fixture.Data()).entryList({"*Tajenky*"}, QDir::Files | QDir::Hidden), QStringList{"Tajenky.txt"});
     QVERIFY(!okno.Ulozeno());
     QVERIFY(okno.isVisible());
     QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), (QStringList{"KOČKA", "PES", "KACHNA"}));
