@@ -7,6 +7,14 @@
 
 namespace platform {
 
+namespace {
+// What a decoder may allocate for one picture, in megabytes: a picture twice the size of the
+// largest box needs 2 MB. Formats that cannot stop at the visible part (an interlaced PNG, GIF,
+// BMP) decode the whole picture first; one far larger than this is refused like a broken one
+// instead of taking the memory of the machine.
+constexpr int NejvetsiDekodovani = 16;
+} // namespace
+
 QImage NactiObraz(const QString &cesta, const QSize &vidno)
 {
     // A link to a device or a folder is no picture; reading one could wait for ever.
@@ -14,6 +22,7 @@ QImage NactiObraz(const QString &cesta, const QSize &vidno)
         return {};
     QImageReader ctecka(cesta);
     ctecka.setDecideFormatFromContent(true);
+    ctecka.setAllocationLimit(NejvetsiDekodovani);
     const QSize velikost = ctecka.size();
     if (vidno.isValid() && velikost.isValid()
         && (velikost.width() > vidno.width() || velikost.height() > vidno.height())) {
