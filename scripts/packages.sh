@@ -15,6 +15,7 @@ PLAY_PACKAGES=(
 # screenshots, the desktop-file and AppStream validators, Google Benchmark, what CPack needs
 # for the Debian package (dpkg-shlibdeps, file) and lintian, hunspell with its Czech
 # dictionary and python3 for the word list checks, iconv (libc-bin) for the guide in UTF-8,
+# groff (groff-base) to render the manual page whose recipe a test runs,
 # pkill (procps) and xset (x11-xserver-utils) for the window tests, and tesseract with its
 # Czech data to read the word list window's preview back from a screenshot.
 TEST_PACKAGES=(
@@ -23,7 +24,7 @@ TEST_PACKAGES=(
     appstream desktop-file-utils
     libbenchmark-dev
     dpkg-dev file lintian
-    hunspell hunspell-cs python3 libc-bin
+    hunspell hunspell-cs python3 libc-bin groff-base
 )
 
 # Installs the Debian packages given as arguments that are not installed yet, through sudo
