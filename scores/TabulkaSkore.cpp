@@ -61,9 +61,12 @@ void TabulkaSkore::NactiZaznamy(const QStringList &radky)
 
 QString TabulkaSkore::ProstyText() const
 {
+    // A name is written with at most the characters the name box takes: a longer one can come
+    // only from a file made elsewhere, and written whole it could make a table too long to
+    // read back.
     QString text = QStringLiteral("[Compatibility=") + Titul + QLatin1Char(']') + CrLf;
     for (int k = 0; k < PocetMist; ++k)
-        text += jmena[k] + QLatin1Char(',') + QString::number(body[k]) + CrLf;
+        text += jmena[k].left(NejdelsiJmeno) + QLatin1Char(',') + QString::number(body[k]) + CrLf;
     return text;
 }
 

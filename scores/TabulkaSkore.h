@@ -35,8 +35,9 @@ public:
     // leaves its entry as it was; name and score are read independently.
     void NactiZaznamy(const QStringList &radky);
 
-    // The plain text of the table, and the file's bytes (scrambled text, then CR LF);
-    // nothing when a name has a character that Windows-1250 cannot hold.
+    // The plain text of the table, and the file's bytes (scrambled text, then CR LF), with
+    // every name cut to NejdelsiJmeno characters, so that what is written can always be read
+    // back; nothing when a name has a character that Windows-1250 cannot hold.
     QString ProstyText() const;
     std::optional<QByteArray> ObsahSouboru() const;
 

@@ -33,6 +33,7 @@ private slots:
     void prazdnyKlic();
     void prilisDlouhyText();
     void zapsanaTabulka();
+    void dlouhaTabulkaTamAZpet();
     void hlavicka_data();
     void hlavicka();
     void zaznamy_data();
@@ -113,6 +114,42 @@ void TestSkoreLogika::zapsanaTabulka()
     nactena.NactiZaznamy(radky);
     QCOMPARE(nactena.jmena, tabulka.jmena);
     QCOMPARE(nactena.body, tabulka.body);
+}
+
+void TestSkoreLogika::dlouhaTabulkaTamAZpet()
+{
+    // A table made elsewhere, just short enough to read, with one very long name: what the
+    // game writes back after an entry is read again, the long name cut to what the name box
+    // takes and everything else kept.
+    QString prosty = QStringLiteral("[compatibility=kolovrat]\r\n");
+    // A file of 32,763 bytes: the plain text, then CR LF; nine short records of 5 characters.
+    const QString dlouheJmeno(32763 - 2 - prosty.size() - 4 - 9 * 5, QLatin1Char('x'));
+    prosty += dlouheJmeno + QStringLiteral(",9\r\n");
+    for (int k = 1; k < TabulkaSkore::PocetMist; ++k)
+        prosty += QStringLiteral("a,%1\r\n").arg(9 - k);
+    const QByteArray soubor = Soubor(prosty);
+    QCOMPARE(soubor.size(), 32763);
+
+    const std::optional<QStringList> radky = TabulkaSkore::RozsifrujRadky(soubor);
+    QVERIFY(radky);
+    QVERIFY(!TabulkaSkore::ZkontrolujHlavicku(*radky));
+    TabulkaSkore tabulka;
+    tabulka.NactiZaznamy(*radky);
+    QCOMPARE(tabulka.jmena[0], dlouheJmeno);
+    QCOMPARE(tabulka.Umisti(5, QStringLiteral("Eva")), 5);
+
+    const std::optional<QByteArray> zapsany = tabulka.ObsahSouboru();
+    QVERIFY(zapsany);
+    const std::optional<QStringList> znovu = TabulkaSkore::RozsifrujRadky(*zapsany);
+    QVERIFY2(znovu, "the table the game wrote can be read back");
+    QVERIFY(!TabulkaSkore::ZkontrolujHlavicku(*znovu));
+    TabulkaSkore nactena;
+    nactena.NactiZaznamy(*znovu);
+    QCOMPARE(nactena.jmena[0], dlouheJmeno.left(TabulkaSkore::NejdelsiJmeno));
+    for (int k = 1; k < TabulkaSkore::PocetMist; ++k) {
+        QCOMPARE(nactena.jmena[k], tabulka.jmena[k]);
+        QCOMPARE(nactena.body[k], tabulka.body[k]);
+    }
 }
 
 void TestSkoreLogika::hlavicka_data()
