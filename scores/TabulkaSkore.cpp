@@ -118,14 +118,28 @@ bool TabulkaSkore::PovolenyZnakJmena(QChar znak)
     return znak != QLatin1Char(',') && znak.category() != QChar::Other_Control && platform::LzeZapsatVeWindows1250(znak);
 }
 
-std::optional<QString> TabulkaSkore::UpravJmeno(const QString &text)
+std::optional<QString> TabulkaSkore::UpravJmeno(const QString &stare, const QString &nove, qsizetype *konecVlozeneho)
 {
-    for (QChar znak : text) {
+    for (QChar znak : nove) {
         if (!PovolenyZnakJmena(znak))
             return std::nullopt;
     }
-    // Every allowed character is a single UTF-16 unit, so the cut never splits one.
-    return text.left(NejdelsiJmeno);
+    // What the edit put in: the new text less what it shares with the old at both ends.
+    qsizetype zacatek = 0;
+    while (zacatek < stare.size() && zacatek < nove.size() && stare.at(zacatek) == nove.at(zacatek))
+        ++zacatek;
+    qsizetype konec = 0;
+    while (konec < stare.size() - zacatek && konec < nove.size() - zacatek
+           && stare.at(stare.size() - 1 - konec) == nove.at(nove.size() - 1 - konec))
+        ++konec;
+    // Every allowed character is a single UTF-16 unit, so sizes count characters and the cut
+    // never splits one. Only as much of the inserted text is kept as there is room for: a
+    // key typed into a full box changes nothing, a pasted text is cut.
+    const qsizetype misto = qMax<qsizetype>(0, NejdelsiJmeno - zacatek - konec);
+    const QString vlozene = nove.mid(zacatek, nove.size() - zacatek - konec).left(misto);
+    if (konecVlozeneho)
+        *konecVlozeneho = zacatek + vlozene.size();
+    return nove.left(zacatek) + vlozene + nove.right(konec);
 }
 
 } // namespace scores

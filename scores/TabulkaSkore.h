@@ -51,9 +51,13 @@ public:
     // only Windows-1250 characters, and a control character is no part of a name.
     static bool PovolenyZnakJmena(QChar znak);
 
-    // What the name box keeps of a typed or pasted text: at most NejdelsiJmeno characters
-    // (never half of one); nothing when a character is not allowed, so the edit is refused.
-    static std::optional<QString> UpravJmeno(const QString &text);
+    // What the name box keeps when an edit turns `stare` into `nove`: the edit refused whole
+    // (nothing) when a character is not allowed; of what it inserted, only as much as fits
+    // NejdelsiJmeno characters, so a key typed into a full box changes nothing wherever the
+    // cursor stands and a pasted text is cut. konecVlozeneho receives where the kept
+    // insertion ends, for the cursor.
+    static std::optional<QString> UpravJmeno(const QString &stare, const QString &nove,
+                                             qsizetype *konecVlozeneho = nullptr);
 };
 
 // Where the table is read from and written to: the player's copy where it exists, otherwise

@@ -28,22 +28,34 @@ constexpr double HorniOkrajSloupcu = 480.0;
 constexpr double VyskaSloupcu = 3015.0;
 
 // Refuses what the file cannot store (commas, control characters, characters without a
-// Windows-1250 code), also when pasted, and keeps at most the allowed number of whole
+// Windows-1250 code), also when pasted, and anything beyond the allowed number of whole
 // characters. The box has no length limit of its own: that one counts UTF-16 units and
 // would cut a pasted character in half.
 class JmenoValidator : public QValidator
 {
 public:
-    using QValidator::QValidator;
+    explicit JmenoValidator(QLineEdit *pole)
+        : QValidator(pole)
+        , m_stare(pole->text())
+    {
+        // The text before an edit: what the edit is measured against.
+        connect(pole, &QLineEdit::textChanged, this, [this](const QString &text) { m_stare = text; });
+    }
     State validate(QString &vstup, int &pozice) const override
     {
-        const std::optional<QString> jmeno = TabulkaSkore::UpravJmeno(vstup);
+        qsizetype konec = 0;
+        const std::optional<QString> jmeno = TabulkaSkore::UpravJmeno(m_stare, vstup, &konec);
         if (!jmeno)
             return Invalid;
-        vstup = *jmeno;
-        pozice = qMin<int>(pozice, int(vstup.size()));
+        if (*jmeno != vstup) {
+            vstup = *jmeno;
+            pozice = int(konec);
+        }
         return Acceptable;
     }
+
+private:
+    QString m_stare;
 };
 
 // A column of the table: ten rows, each a tenth of its height, so that the name box covers

@@ -78,6 +78,7 @@ private slots:
     void zavreniBezPsani();
     void dveNabidkyVJednomBehu();
     void jmenoOdmitaNeulozitelne();
+    void plneJmenoNepretece();
     void vlozeneEmojiNerozdeliZnak();
     void chybyCteni_data();
     void chybyCteni();
@@ -241,6 +242,29 @@ void TestSkore::jmenoOdmitaNeulozitelne()
     });
     QVERIFY(!skore.Zobraz(true, 200));
     QCOMPARE(fixture.CtiTabulku().jmena[0], QString(30, QLatin1Char('x')));
+}
+
+void TestSkore::plneJmenoNepretece()
+{
+    // A key typed into a full name box is refused wherever the cursor stands: the name
+    // typed so far stays whole.
+    Fixture fixture;
+    frmSkore skore = Dialog();
+    const QString plne = QStringLiteral("Anna Marie Dvořáková Nováková!");
+    QCOMPARE(plne.size(), 30);
+    SDialogem([plne](frmSkore::Okno *okno) {
+        QTest::keyClick(okno->txtJmeno, Qt::Key_Delete);
+        Pis(okno->txtJmeno, plne);
+        QTest::keyClick(okno->txtJmeno, Qt::Key_Home);
+        QTest::keyClicks(okno->txtJmeno, QStringLiteral("X"));
+        QTest::keyClick(okno->txtJmeno, Qt::Key_Left);
+        QTest::keyClick(okno->txtJmeno, Qt::Key_Right);
+        QTest::keyClicks(okno->txtJmeno, QStringLiteral("Y"));
+        QCOMPARE(okno->txtJmeno->text(), plne);
+        okno->close();
+    });
+    QVERIFY(!skore.Zobraz(true, 200));
+    QCOMPARE(fixture.CtiTabulku().jmena[0], plne);
 }
 
 void TestSkore::vlozeneEmojiNerozdeliZnak()

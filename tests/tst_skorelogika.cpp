@@ -43,6 +43,8 @@ private slots:
     void umisteni();
     void znakyJmena_data();
     void znakyJmena();
+    void upravaJmena_data();
+    void upravaJmena();
 };
 
 void TestSkoreLogika::klic()
@@ -275,6 +277,37 @@ void TestSkoreLogika::znakyJmena()
     QFETCH(QChar, znak);
     QFETCH(bool, povolen);
     QCOMPARE(TabulkaSkore::PovolenyZnakJmena(znak), povolen);
+}
+
+void TestSkoreLogika::upravaJmena_data()
+{
+    const QString plne(30, QLatin1Char('e'));
+    QTest::addColumn<QString>("stare");
+    QTest::addColumn<QString>("nove");
+    QTest::addColumn<QString>("vysledek"); // "-" for an edit refused whole
+    QTest::newRow("a key typed into room") << "Eva" << "Evaa" << "Evaa";
+    QTest::newRow("a key at the end of a full name") << plne << plne + "x" << plne;
+    QTest::newRow("a key at the start of a full name") << plne << "X" + plne << plne;
+    QTest::newRow("a key in the middle of a full name") << plne << plne.left(10) + "X" + plne.mid(10) << plne;
+    QTest::newRow("a key over a selection in a full name") << plne << plne.left(29) + "X" << plne.left(29) + "X";
+    QTest::newRow("a paste cut to the room left") << plne.left(28) << plne.left(28) + "šťž" << plne.left(28) + "šť";
+    QTest::newRow("a paste before the text") << QString("Eva") << QString(40, 'x') + "Eva" << QString(27, 'x') + "Eva";
+    QTest::newRow("a comma anywhere refuses the edit") << "Eva" << "Eva," << "-";
+    QTest::newRow("deleting") << "Eva" << "Ev" << "Ev";
+}
+
+void TestSkoreLogika::upravaJmena()
+{
+    // The name box never holds more than 30 characters: a key typed into a full box is
+    // refused wherever the cursor stands, and only what fits of a paste is kept.
+    QFETCH(QString, stare);
+    QFETCH(QString, nove);
+    QFETCH(QString, vysledek);
+    const std::optional<QString> jmeno = TabulkaSkore::UpravJmeno(stare, nove);
+    if (vysledek == "-")
+        QVERIFY(!jmeno);
+    else
+        QCOMPARE(jmeno.value_or("-"), vysledek);
 }
 
 QTEST_GUILESS_MAIN(TestSkoreLogika)
