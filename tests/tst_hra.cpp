@@ -322,6 +322,7 @@ void TestHra::hra_data()
     QTest::newRow("a miss at 10 leaves 0, not -10") << "SLOVO" << 10 << "A" << "S _ _ _ O" << 0 << 1 << Chyba;
     QTest::newRow("letter twice inside gives 20 at once") << "KAKADU" << 0 << "A" << "K A _ A _ U" << 20 << 0 << Zasah;
     QTest::newRow("letter only at the ends is a miss") << "KABÁT" << 0 << "AT" << "K A _ Á T" << 0 << 1 << Chyba;
+    QTest::newRow("the first letter alone is a miss") << "KABÁT" << 0 << "K" << "K _ _ _ T" << 0 << 1 << Chyba;
     QTest::newRow("phrase spaces are never guessed") << "ŽLUTÝ PES" << 0 << "LUTYP" << "Ž L U T Ý   P _ S" << 50 << 0 << Zasah;
     QTest::newRow("phrase solved without a miss") << "ŽLUTÝ PES" << 0 << "LUTYPE" << "Ž L U T Ý   P E S" << 150 << 0 << Vyreseno;
     QTest::newRow("nine misses leave the game running at 9 / 9")
@@ -438,7 +439,8 @@ void TestHra::napovedaHry()
     QCOMPARE(hra.Chyby(), qint16(1));
 
     hra.NovaTajenka(QStringLiteral("PES"));
-    QVERIFY(!hra.JeCervene(4));
+    for (int i = 0; i < Hra::PocetPismen; ++i)
+        QVERIFY2(!hra.JeCervene(i), "a new word starts with no letter red");
     QVERIFY2(hra.KlavesaDolu(Qt::Key_A, true), "the keys are still held: any key-down shows the hint");
     QVERIFY(hra.JeCervene(4));
     QVERIFY(hra.KlavesaNahoru(Qt::Key_O, true));
