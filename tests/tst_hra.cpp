@@ -2,6 +2,7 @@
 #include "game/Bodovani.h"
 #include "game/Hra.h"
 #include "game/Klavesnice.h"
+#include "game/Obtiznost.h"
 #include "game/Tah.h"
 #include "words/ZasobaTajenek.h"
 
@@ -27,6 +28,10 @@ private slots:
     void kandidatniIndex();
     void zasobaBezOpakovani();
     void zasobaJednohoSlova();
+    void zasobaZVyberu();
+    void chybyHrace_data();
+    void chybyHrace();
+    void tretiny();
     void znakyKlavesnice_data();
     void znakyKlavesnice();
     void vsechnaCeskaPismenaMajiTlacitko();
@@ -194,6 +199,79 @@ void TestHra::zasobaJednohoSlova()
     QCOMPARE(vycerpano, 1);
     zasoba.ObnovZasobu();
     QVERIFY(!zasoba.JePouzito(0));
+}
+
+void TestHra::zasobaZVyberu()
+{
+    // With a choice, only the chosen words are drawn, none twice; the supply runs dry when
+    // the chosen ones are used up, whatever the others; an empty choice means every word.
+    ZasobaTajenek zasoba;
+    zasoba.NastavTajenky({"A0", "A1", "A2", "A3", "A4", "A5"});
+    zasoba.NastavVyber({false, true, false, true, false, true});
+    QCOMPARE(zasoba.PocetVybranych(), 3);
+    int vycerpano = 0;
+    QList<float> cisla{0.99f, 0.99f, 0.0f, 0.5f, 0.5f, 0.0f};
+    const auto nahoda = [&] { return cisla.takeFirst(); };
+    QList<int> tazene;
+    for (int i = 0; i < 3; ++i)
+        tazene << zasoba.DalsiIndex(nahoda, [&] { ++vycerpano; });
+    QCOMPARE(tazene, (QList<int>{5, 1, 3}));
+    QCOMPARE(vycerpano, 0);
+    QCOMPARE(zasoba.DalsiIndex(nahoda, [&] { ++vycerpano; }), 1);
+    QCOMPARE(vycerpano, 1);
+    QVERIFY(cisla.isEmpty());
+    QVERIFY(!zasoba.JePouzito(0) && !zasoba.JePouzito(2) && !zasoba.JePouzito(4));
+
+    zasoba.NastavVyber({false, false});
+    QCOMPARE(zasoba.PocetVybranych(), 6);
+    zasoba.NastavTajenky({"B0", "B1"});
+    QCOMPARE(zasoba.PocetVybranych(), 2);
+}
+
+void TestHra::chybyHrace_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<int>("chyby");
+    // The player guesses E O A I N S T R V U L K D P M Z Y C J B H F G X W Q in turn.
+    QTest::newRow("a word of common letters") << "PES" << 0;
+    QTest::newRow("the shown letters are guessed too: O is no help inside SENO") << "SENO" << 3;
+    QTest::newRow("a longer word of common letters") << "KOSTRA" << 4;
+    QTest::newRow("three letters with a rare one inside") << "OXO" << 23;
+    QTest::newRow("a rare letter only at an end costs nothing") << "FAX" << 2;
+    QTest::newRow("accents fold: Ě is E") << "MĚSTO" << 4;
+    QTest::newRow("a letter shown at the ends is a miss inside") << "EVE" << 8;
+    QTest::newRow("a phrase: spaces are not guessed") << "ŽLUTÝ PES" << 11;
+    QTest::newRow("nothing to guess inside") << "A B" << 0;
+}
+
+void TestHra::chybyHrace()
+{
+    // How hard a word is: the misses of a player who sees the first and the last letter and
+    // guesses the others from the most frequent letter in Czech to the least.
+    QFETCH(QString, tajenka);
+    QFETCH(int, chyby);
+    QCOMPARE(game::ChybyHrace(tajenka), chyby);
+}
+
+void TestHra::tretiny()
+{
+    // A list splits into three equal parts by the misses, ties by the number of different
+    // letters inside; a remainder goes to the easier parts.
+    using game::Obtiznost;
+    const QStringList seznam{"OXO", "SENO", "KOSTRA", "FAX", "PES", "SENA", "SESTRA", "QWQ", "MĚSTO", "ŽLUTÝ PES"};
+    QList<int> chyby;
+    for (const QString &tajenka : seznam)
+        chyby << game::ChybyHrace(tajenka);
+    QCOMPARE(chyby, (QList<int>{23, 3, 4, 2, 0, 3, 4, 24, 4, 11}));
+    // In order: PES, FAX, SENO, SENA | MĚSTO (3 letters inside), KOSTRA, SESTRA (4 each, in
+    // list order) | ŽLUTÝ PES, OXO, QWQ.
+    const QList<Obtiznost> tretiny = game::RozdelNaTretiny(seznam);
+    const QList<Obtiznost> ocekavane{Obtiznost::Tezka,   Obtiznost::Lehka, Obtiznost::Stredni, Obtiznost::Lehka,
+                                     Obtiznost::Lehka,   Obtiznost::Lehka, Obtiznost::Stredni, Obtiznost::Tezka,
+                                     Obtiznost::Stredni, Obtiznost::Tezka};
+    QCOMPARE(tretiny, ocekavane);
+    QCOMPARE(game::RozdelNaTretiny({"PES"}), QList<Obtiznost>{Obtiznost::Lehka});
+    QVERIFY(game::RozdelNaTretiny({}).isEmpty());
 }
 
 void TestHra::znakyKlavesnice_data()

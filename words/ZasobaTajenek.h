@@ -20,7 +20,14 @@ public:
     // a half going to the even neighbour (so the end words come half as often).
     static int KandidatniIndex(float r, qint16 posledniIndex);
 
+    // A new list: every word available, all of them chosen.
     void NastavTajenky(const QStringList &tajenky);
+
+    // Which words may be drawn, one flag per word; empty, or no word chosen at all, means
+    // every word. The draw is then among the chosen words only, and the supply runs dry
+    // when each of them has been drawn.
+    void NastavVyber(const QList<bool> &vybrane);
+    qsizetype PocetVybranych() const { return m_vybrane.size(); }
     const QStringList &Tajenky() const { return m_tajenky; }
     qint16 PosledniIndex() const { return qint16(m_tajenky.size() - 1); }
     bool JePouzito(int index) const { return m_pouzito.at(index); }
@@ -28,13 +35,14 @@ public:
     // Every word becomes available again.
     void ObnovZasobu();
 
-    // Draws the index of the next word and marks it used. When every word has been used the
-    // supply is renewed first and priVycerpani is called (it shows the message).
+    // Draws the index of the next word and marks it used. When every chosen word has been used
+    // the supply is renewed first and priVycerpani is called (it shows the message).
     int DalsiIndex(const NahodneCislo &nahoda, const std::function<void()> &priVycerpani);
 
 private:
     QStringList m_tajenky;
     QList<bool> m_pouzito;
+    QList<int> m_vybrane; // the indexes that may be drawn, in list order
 };
 
 } // namespace words
