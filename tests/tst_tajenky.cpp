@@ -264,7 +264,7 @@ void TestTajenky::duvodPriPsani_data()
     QTest::newRow("a digit") << "pes1" << "PES1" << "Nepovolený znak \"1\"." + Povolena;
     QTest::newRow("punctuation") << "kočka!" << "KOČKA!" << "Nepovolený znak \"!\"." + Povolena;
     QTest::newRow("a Polish letter") << "łoś" << "ŁOŚ" << "Nepovolené znaky \"Ł\" a \"Ś\"." + Povolena;
-    QTest::newRow("already in the list, other case") << "kočka" << "KOČKA" << "Tajenka už v seznamu je (téma \"Zvířata\").";
+    QTest::newRow("already in the list, other case") << "kočka" << "KOČKA" << "Tajenka už je v seznamu (téma \"Zvířata\").";
     QTest::newRow("double space") << "mořská  panna" << "MOŘSKÁ  PANNA" << "Tajenka obsahuje dvojitou mezeru.";
     QTest::newRow("two letters") << "ab" << "AB" << "Tajenka musí mít alespoň 3 písmena (mezery se nepočítají).";
     QTest::newRow("41 characters") << QString(41, QLatin1Char('x')) << QString(41, QLatin1Char('X'))
@@ -339,7 +339,7 @@ void TestTajenky::pridaniEnterem()
     QCOMPARE(okno.lblStav->text(),
              QStringLiteral("Tajenek v seznamu: 4, témat: 2. Přidána tajenka \"PAMPELIŠKA\"."));
     Pis(okno.txtTajenka, "Pampeliška");
-    QCOMPARE(okno.lblDuvod->text(), QStringLiteral("Tajenka už v seznamu je (téma \"Rostliny\")."));
+    QCOMPARE(okno.lblDuvod->text(), QStringLiteral("Tajenka už je v seznamu (téma \"Rostliny\")."));
     QTest::keyClick(okno.txtTajenka, Qt::Key_Return);
     QCOMPARE(okno.Seznam().PocetTajenek(), 4);
     // Nothing is written before Uložit.
@@ -361,7 +361,7 @@ void TestTajenky::zmenaVybraneTajenky()
     QVERIFY(!okno.cmdZmenit->isEnabled());
     QCOMPARE(okno.cboTema->currentIndex(), 0);
     Prepis(okno.txtTajenka, "kočka");
-    QCOMPARE(okno.lblDuvod->text(), QStringLiteral("Tajenka už v seznamu je (téma \"Zvířata\")."));
+    QCOMPARE(okno.lblDuvod->text(), QStringLiteral("Tajenka už je v seznamu (téma \"Zvířata\")."));
     QVERIFY(!okno.cmdZmenit->isEnabled());
     Prepis(okno.txtTajenka, "pes domácí");
     QVERIFY(okno.cmdZmenit->isEnabled());
@@ -518,7 +518,7 @@ void TestTajenky::temata()
     okno.show();
     okno.txtTema->setFocus();
     Prepis(okno.txtTema, "rostliny");
-    QCOMPARE(okno.lblDuvodTematu->text(), QStringLiteral("Téma \"Rostliny\" už v seznamu je."));
+    QCOMPARE(okno.lblDuvodTematu->text(), QStringLiteral("Téma \"Rostliny\" už existuje."));
     QVERIFY(!okno.cmdNoveTema->isEnabled());
     Prepis(okno.txtTema, "Moje slova");
     QCOMPARE(okno.lblDuvodTematu->text(), QString());
@@ -822,7 +822,7 @@ void TestTajenky::dovozZeSouboru()
         }
         QCOMPARE(radky, (QStringList{
                             "1 | žirafa | Přijato jako \"ŽIRAFA\"",
-                            "2 | kočka | Odmítnuto: Tajenka už v seznamu je (téma \"Zvířata\").",
+                            "2 | kočka | Odmítnuto: Tajenka už je v seznamu (téma \"Zvířata\").",
                             "4 | velbloud 2 | Odmítnuto: Nepovolený znak \"2\"." + Povolena,
                             "5 | hroch | Přijato jako \"HROCH\"",
                         }));
