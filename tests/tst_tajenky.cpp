@@ -3,15 +3,18 @@
 #include "app/frmHlavni.h"
 #include "platform/Slozky.h"
 #include "platform/Soubory.h"
+#include "words/ModelTajenek.h"
 #include "words/SeznamTajenek.h"
 #include "words/frmDovoz.h"
 #include "words/frmTajenky.h"
 
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 
 using namespace platform;
@@ -72,20 +76,60 @@ void Prepis(QLineEdit *pole, const QString &text)
     Pis(pole, text);
 }
 
-QStringList Deti(const QTreeWidgetItem *polozka, int sloupec = 0)
+// A row of the list as its view has it: a theme, or an entry of the theme.
+QModelIndex Radek(const frmTajenky &okno, int tema, int tajenka = -1, int sloupec = 0)
 {
+    const QAbstractItemModel *model = okno.trvSeznam->model();
+    if (tajenka < 0)
+        return model->index(tema, sloupec);
+    return model->index(tajenka, sloupec, model->index(tema, 0));
+}
+
+int PocetTemat(const frmTajenky &okno)
+{
+    return okno.trvSeznam->model()->rowCount();
+}
+
+QStringList Deti(const frmTajenky &okno, int tema, int sloupec = 0)
+{
+    const QAbstractItemModel *model = okno.trvSeznam->model();
+    const QModelIndex rodic = model->index(tema, 0);
     QStringList texty;
-    for (int i = 0; i < polozka->childCount(); ++i)
-        texty << polozka->child(i)->text(sloupec);
+    for (int i = 0; i < model->rowCount(rodic); ++i)
+        texty << model->index(i, sloupec, rodic).data().toString();
     return texty;
 }
 
 QStringList Temata(const frmTajenky &okno)
 {
     QStringList texty;
-    for (int i = 0; i < okno.trvSeznam->topLevelItemCount(); ++i)
-        texty << okno.trvSeznam->topLevelItem(i)->text(0);
+    for (int i = 0; i < PocetTemat(okno); ++i)
+        texty << Radek(okno, i).data().toString();
     return texty;
+}
+
+// Distinct words of the list's alphabet: KAAA, KAAB, …
+QStringList Slova(int pocet, QChar prvni = QLatin1Char('K'))
+{
+    QStringList slova;
+    for (int i = 0; i < pocet; ++i) {
+        slova << QString(prvni) + QChar(u'A' + i / 676 % 26) + QChar(u'A' + i / 26 % 26) + QChar(u'A' + i % 26);
+    }
+    return slova;
+}
+
+// Pixels of a row that are drawn in the red of a fault.
+int Cervenych(const frmTajenky &okno, const QModelIndex &radek)
+{
+    const QImage obraz = okno.trvSeznam->viewport()->grab(okno.trvSeznam->visualRect(radek)).toImage();
+    int pocet = 0;
+    for (int y = 0; y < obraz.height(); ++y) {
+        for (int x = 0; x < obraz.width(); ++x) {
+            const QColor barva = obraz.pixelColor(x, y);
+            pocet += barva.red() > 150 && barva.green() < 60 && barva.blue() < 60 ? 1 : 0;
+        }
+    }
+    return pocet;
 }
 
 // Owns the timers of SDialogem: one whose dialog never came is stopped when its test ends,
@@ -145,6 +189,8 @@ private slots:
     void pridaniEnterem();
     void zmenaVybraneTajenky();
     void deleteOdebere();
+    void rozbaleniZustava();
+    void chybaCervene();
     void temata();
     void chybnySeznamNelzeUlozit();
     void prazdnySeznamNelzeUlozit();
@@ -163,8 +209,15 @@ private slots:
     void dovozDoExistujicihoTematu();
     void dovozEnteremDoNovehoTematu();
     void dovozBezPrijatychRadku();
+    void dlouhyRadek_data();
+    void dlouhyRadek();
+    void dlouhyRadekVNahledu();
+    void ceskeCislo_data();
+    void ceskeCislo();
+    void pocetVeSkupinach();
     void escapeSeZepta();
     void klavesnice();
+    void pristupoveKlavesy();
     void pristupneNazvy();
     void velikostOkna();
     void rychlostOtevreni();
@@ -186,13 +239,13 @@ void TestTajenky::zobrazeniSeznamu()
     frmTajenky okno;
     QCOMPARE(okno.windowTitle(), QStringLiteral("Tajenky"));
     QCOMPARE(Temata(okno), (QStringList{"Zvířata (2)", "Rostliny (1)", "Moje (1)"}));
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), (QStringList{"KOČKA", "PES"}));
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(2)), QStringList{"ŽLUŤOUČKÝ KŮŇ"});
+    QCOMPARE(Deti(okno, 0), (QStringList{"KOČKA", "PES"}));
+    QCOMPARE(Deti(okno, 2), QStringList{"ŽLUŤOUČKÝ KŮŇ"});
     QCOMPARE(okno.cboTema->count(), 3);
     // The first theme is current, its name ready to be changed.
     QCOMPARE(okno.cboTema->currentIndex(), 0);
     QCOMPARE(okno.txtTema->text(), QStringLiteral("Zvířata"));
-    QCOMPARE(okno.trvSeznam->currentItem(), okno.trvSeznam->topLevelItem(0));
+    QCOMPARE(okno.trvSeznam->currentIndex(), Radek(okno, 0));
     QCOMPARE(okno.lblStav->text(), QStringLiteral("Tajenek v seznamu: 4, témat: 3."));
     QVERIFY(!okno.cmdUlozit->isEnabled());
     QCOMPARE(okno.cmdUlozit->toolTip(), QStringLiteral("Seznam nebyl změněn."));
@@ -211,7 +264,7 @@ void TestTajenky::duvodPriPsani_data()
     QTest::newRow("a digit") << "pes1" << "PES1" << "Nepovolený znak \"1\"." + Povolena;
     QTest::newRow("punctuation") << "kočka!" << "KOČKA!" << "Nepovolený znak \"!\"." + Povolena;
     QTest::newRow("a Polish letter") << "łoś" << "ŁOŚ" << "Nepovolené znaky \"Ł\" a \"Ś\"." + Povolena;
-    QTest::newRow("already in the list, other case") << "kočka" << "KOČKA" << "Tajenka už v seznamu je (téma \"Zvířata\").";
+    QTest::newRow("already in the list, other case") << "kočka" << "KOČKA" << "Tajenka už je v seznamu (téma \"Zvířata\").";
     QTest::newRow("double space") << "mořská  panna" << "MOŘSKÁ  PANNA" << "Tajenka obsahuje dvojitou mezeru.";
     QTest::newRow("two letters") << "ab" << "AB" << "Tajenka musí mít alespoň 3 písmena (mezery se nepočítají).";
     QTest::newRow("41 characters") << QString(41, QLatin1Char('x')) << QString(41, QLatin1Char('X'))
@@ -279,14 +332,14 @@ void TestTajenky::pridaniEnterem()
     okno.cboTema->setCurrentIndex(1);
     Pis(okno.txtTajenka, "pampeliška");
     QTest::keyClick(okno.txtTajenka, Qt::Key_Return);
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(1)), (QStringList{"STROM", "PAMPELIŠKA"}));
+    QCOMPARE(Deti(okno, 1), (QStringList{"STROM", "PAMPELIŠKA"}));
     QCOMPARE(Temata(okno), (QStringList{"Zvířata (2)", "Rostliny (2)"}));
     QCOMPARE(okno.txtTajenka->text(), QString());
     QVERIFY(okno.cmdUlozit->isEnabled());
     QCOMPARE(okno.lblStav->text(),
              QStringLiteral("Tajenek v seznamu: 4, témat: 2. Přidána tajenka \"PAMPELIŠKA\"."));
     Pis(okno.txtTajenka, "Pampeliška");
-    QCOMPARE(okno.lblDuvod->text(), QStringLiteral("Tajenka už v seznamu je (téma \"Rostliny\")."));
+    QCOMPARE(okno.lblDuvod->text(), QStringLiteral("Tajenka už je v seznamu (téma \"Rostliny\")."));
     QTest::keyClick(okno.txtTajenka, Qt::Key_Return);
     QCOMPARE(okno.Seznam().PocetTajenek(), 4);
     // Nothing is written before Uložit.
@@ -302,18 +355,18 @@ void TestTajenky::zmenaVybraneTajenky()
     Fixture fixture(MalySeznam);
     frmTajenky okno;
     okno.show();
-    okno.trvSeznam->setCurrentItem(okno.trvSeznam->topLevelItem(0)->child(1));
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 0, 1));
     QCOMPARE(okno.txtTajenka->text(), QStringLiteral("PES"));
     QCOMPARE(okno.lblDuvod->text(), QString());
     QVERIFY(!okno.cmdZmenit->isEnabled());
     QCOMPARE(okno.cboTema->currentIndex(), 0);
     Prepis(okno.txtTajenka, "kočka");
-    QCOMPARE(okno.lblDuvod->text(), QStringLiteral("Tajenka už v seznamu je (téma \"Zvířata\")."));
+    QCOMPARE(okno.lblDuvod->text(), QStringLiteral("Tajenka už je v seznamu (téma \"Zvířata\")."));
     QVERIFY(!okno.cmdZmenit->isEnabled());
     Prepis(okno.txtTajenka, "pes domácí");
     QVERIFY(okno.cmdZmenit->isEnabled());
     QTest::mouseClick(okno.cmdZmenit, Qt::LeftButton);
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), (QStringList{"KOČKA", "PES DOMÁCÍ"}));
+    QCOMPARE(Deti(okno, 0), (QStringList{"KOČKA", "PES DOMÁCÍ"}));
     QCOMPARE(okno.Seznam().Temata().at(0).Tajenky(), (QStringList{"KOČKA", "PES DOMÁCÍ"}));
     QVERIFY(!okno.cmdZmenit->isEnabled());
     fixture.Odpovedi = {Odpoved::Ano};
@@ -326,13 +379,13 @@ void TestTajenky::deleteOdebere()
     Fixture fixture(MalySeznam);
     frmTajenky okno;
     okno.show();
-    okno.trvSeznam->setCurrentItem(okno.trvSeznam->topLevelItem(0)->child(0));
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 0, 0));
     QTest::keyClick(okno.trvSeznam, Qt::Key_Delete);
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), QStringList{"PES"});
-    QCOMPARE(okno.trvSeznam->currentItem()->text(0), QStringLiteral("PES"));
+    QCOMPARE(Deti(okno, 0), QStringList{"PES"});
+    QCOMPARE(okno.trvSeznam->currentIndex().data().toString(), QStringLiteral("PES"));
     QVERIFY(fixture.Zpravy.isEmpty());
 
-    okno.trvSeznam->setCurrentItem(okno.trvSeznam->topLevelItem(1));
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 1));
     fixture.Odpovedi = {Odpoved::Ne};
     QTest::keyClick(okno.trvSeznam, Qt::Key_Delete);
     QCOMPARE(fixture.Tituly(), QStringList{"Odebrat téma"});
@@ -349,6 +402,113 @@ void TestTajenky::deleteOdebere()
     okno.close();
 }
 
+void TestTajenky::rozbaleniZustava()
+{
+    // Edits keep the themes the player opened open and a word chosen chosen, also when words
+    // come from a file or a theme before them goes; every view is told each change as it
+    // happens.
+    Fixture fixture(MalySeznam + QStringList{"", "! Ptáci", "KOS", "SOVA"});
+    QTemporaryDir slozka;
+    const QString cesta = Soubor(slozka, QStringLiteral("slova.txt"), "klokan\n");
+    frmTajenky okno;
+    QAbstractItemModelTester tester(okno.trvSeznam->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    okno.NastavVyberSouboru([&](QWidget *) { return cesta; });
+    okno.show();
+    okno.trvSeznam->expand(Radek(okno, 1));
+    okno.trvSeznam->expand(Radek(okno, 2));
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 2, 1));
+    const QPersistentModelIndex sova(Radek(okno, 2, 1));
+    QCOMPARE(sova.data().toString(), QStringLiteral("SOVA"));
+
+    SDialogem<frmDovoz>([](frmDovoz *nahled) { QTest::keyClick(nahled->cboTema, Qt::Key_Return); });
+    QTest::mouseClick(okno.cmdNacist, Qt::LeftButton);
+    QCOMPARE(Temata(okno), (QStringList{"Zvířata (2)", "Rostliny (1)", "Ptáci (2)", "Moje slova (1)"}));
+    QVERIFY(!okno.trvSeznam->isExpanded(Radek(okno, 0)));
+    QVERIFY(okno.trvSeznam->isExpanded(Radek(okno, 1)));
+    QVERIFY(okno.trvSeznam->isExpanded(Radek(okno, 2)));
+    QVERIFY(okno.trvSeznam->isExpanded(Radek(okno, 3)));
+    QCOMPARE(okno.cboTema->currentText(), QStringLiteral("Moje slova"));
+
+    // The first theme goes; the one below takes its place, and the others stay as they were.
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 0));
+    fixture.Odpovedi = {Odpoved::Ano};
+    QTest::mouseClick(okno.cmdOdebratTema, Qt::LeftButton);
+    QCOMPARE(Temata(okno), (QStringList{"Rostliny (1)", "Ptáci (2)", "Moje slova (1)"}));
+    QCOMPARE(okno.trvSeznam->currentIndex(), Radek(okno, 0));
+    QCOMPARE(okno.cboTema->currentIndex(), 0);
+    QCOMPARE(okno.txtTema->text(), QStringLiteral("Rostliny"));
+    for (int tema = 0; tema < 3; ++tema)
+        QVERIFY2(okno.trvSeznam->isExpanded(Radek(okno, tema)), qPrintable(Radek(okno, tema).data().toString()));
+    QCOMPARE(QModelIndex(sova), Radek(okno, 1, 1));
+    QCOMPARE(sova.parent(), Radek(okno, 1));
+
+    // A word of a theme below keeps its row while a word above it goes.
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 1, 0));
+    QTest::keyClick(okno.trvSeznam, Qt::Key_Delete);
+    QCOMPARE(Deti(okno, 1), QStringList{"SOVA"});
+    QCOMPARE(okno.trvSeznam->currentIndex(), QModelIndex(sova));
+    QCOMPARE(okno.txtTajenka->text(), QStringLiteral("SOVA"));
+    QCOMPARE(okno.cboTema->currentText(), QStringLiteral("Ptáci"));
+
+    // Removing the last theme chooses the one above; removing a theme with a word chosen in
+    // it chooses the theme in its place.
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 2));
+    QTest::mouseClick(okno.cmdOdebratTema, Qt::LeftButton);
+    QCOMPARE(Temata(okno), (QStringList{"Rostliny (1)", "Ptáci (1)"}));
+    QCOMPARE(okno.trvSeznam->currentIndex(), Radek(okno, 1));
+    QCOMPARE(okno.cboTema->currentText(), QStringLiteral("Ptáci"));
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 0, 0));
+    QTest::mouseClick(okno.cmdOdebratTema, Qt::LeftButton);
+    QCOMPARE(Temata(okno), QStringList{"Ptáci (1)"});
+    QCOMPARE(okno.trvSeznam->currentIndex(), Radek(okno, 0));
+    QCOMPARE(okno.txtTema->text(), QStringLiteral("Ptáci"));
+    QVERIFY(okno.trvSeznam->isExpanded(Radek(okno, 0)));
+
+    // A word added, a theme added and renamed: the chosen word keeps its row throughout.
+    Prepis(okno.txtTajenka, "čáp");
+    QTest::keyClick(okno.txtTajenka, Qt::Key_Return);
+    okno.trvSeznam->setCurrentIndex(sova);
+    Prepis(okno.txtTema, "Sovy");
+    QTest::keyClick(okno.txtTema, Qt::Key_Return);
+    Prepis(okno.txtTema, "Sovy a výři");
+    QTest::mouseClick(okno.cmdPrejmenovatTema, Qt::LeftButton);
+    QCOMPARE(Temata(okno), (QStringList{"Ptáci (2)", "Sovy a výři (0)"}));
+    QCOMPARE(okno.cboTema->itemText(1), QStringLiteral("Sovy a výři"));
+    QCOMPARE(Deti(okno, 0), (QStringList{"SOVA", "ČÁP"}));
+    QCOMPARE(QModelIndex(sova), Radek(okno, 0, 0));
+    fixture.Odpovedi = {Odpoved::Ano};
+    okno.close();
+}
+
+void TestTajenky::chybaCervene()
+{
+    // An entry with a fault is drawn in red with its reason beside it and as its tooltip;
+    // once fixed it is drawn as the others.
+    Fixture fixture({"! Zvířata", "PES", "kos1", "LEV"});
+    frmTajenky okno;
+    okno.show();
+    const QString duvod = "Nepovolený znak \"1\"." + Povolena;
+    QCOMPARE(Radek(okno, 0, 1, 1).data().toString(), duvod);
+    QCOMPARE(Radek(okno, 0, 1).data(Qt::ToolTipRole).toString(), duvod);
+    QCOMPARE(Radek(okno, 0, 1, 1).data(Qt::ToolTipRole).toString(), duvod);
+    QVERIFY(!Radek(okno, 0, 0).data(Qt::ToolTipRole).isValid());
+    QVERIFY(Cervenych(okno, Radek(okno, 0, 1)) > 0);
+    QVERIFY(Cervenych(okno, Radek(okno, 0, 1, 1)) > 0);
+    QCOMPARE(Cervenych(okno, Radek(okno, 0, 0)), 0);
+    QCOMPARE(Cervenych(okno, Radek(okno, 0, 2)), 0);
+
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 0, 1));
+    Prepis(okno.txtTajenka, "kos");
+    QTest::mouseClick(okno.cmdZmenit, Qt::LeftButton);
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 0));
+    QCOMPARE(Deti(okno, 0), (QStringList{"PES", "KOS", "LEV"}));
+    QCOMPARE(Radek(okno, 0, 1, 1).data().toString(), QString());
+    QVERIFY(!Radek(okno, 0, 1).data(Qt::ToolTipRole).isValid());
+    QCOMPARE(Cervenych(okno, Radek(okno, 0, 1)), 0);
+    fixture.Odpovedi = {Odpoved::Ano};
+    okno.close();
+}
+
 void TestTajenky::temata()
 {
     // A new theme from its name and Enter, then words into it; a taken name is refused beside
@@ -358,7 +518,7 @@ void TestTajenky::temata()
     okno.show();
     okno.txtTema->setFocus();
     Prepis(okno.txtTema, "rostliny");
-    QCOMPARE(okno.lblDuvodTematu->text(), QStringLiteral("Téma \"Rostliny\" už v seznamu je."));
+    QCOMPARE(okno.lblDuvodTematu->text(), QStringLiteral("Téma \"Rostliny\" už existuje."));
     QVERIFY(!okno.cmdNoveTema->isEnabled());
     Prepis(okno.txtTema, "Moje slova");
     QCOMPARE(okno.lblDuvodTematu->text(), QString());
@@ -368,7 +528,7 @@ void TestTajenky::temata()
     QCOMPARE(okno.focusWidget(), okno.txtTajenka);
     Pis(okno.txtTajenka, "klokan");
     QTest::keyClick(okno.txtTajenka, Qt::Key_Return);
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(2)), QStringList{"KLOKAN"});
+    QCOMPARE(Deti(okno, 2), QStringList{"KLOKAN"});
 
     Prepis(okno.txtTema, "Naše slova");
     QTest::mouseClick(okno.cmdPrejmenovatTema, Qt::LeftButton);
@@ -385,22 +545,22 @@ void TestTajenky::chybnySeznamNelzeUlozit()
     Fixture fixture({"! Zvířata", "PES", "kos1", "", "! Ptáci", "pes"});
     frmTajenky okno;
     okno.show();
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0), 1),
+    QCOMPARE(Deti(okno, 0, 1),
              (QStringList{"Tajenka je v seznamu vícekrát (také v tématu \"Ptáci\").", "Nepovolený znak \"1\"." + Povolena}));
-    QVERIFY(okno.trvSeznam->topLevelItem(0)->isExpanded());
+    QVERIFY(okno.trvSeznam->isExpanded(Radek(okno, 0)));
     QVERIFY(!okno.cmdUlozit->isEnabled());
     const QString proc = QStringLiteral("Seznam nelze uložit. Chybu mají 3 tajenky, první z nich je \"PES\" (téma "
                                         "\"Zvířata\") – tajenka je v seznamu vícekrát (také v tématu \"Ptáci\").");
     QCOMPARE(okno.cmdUlozit->toolTip(), proc);
     QCOMPARE(okno.lblStav->text(), "Tajenek v seznamu: 3, témat: 2. " + proc);
 
-    okno.trvSeznam->setCurrentItem(okno.trvSeznam->topLevelItem(0)->child(1));
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 0, 1));
     Prepis(okno.txtTajenka, "kos");
     QTest::mouseClick(okno.cmdZmenit, Qt::LeftButton);
     QVERIFY(!okno.cmdUlozit->isEnabled());
-    okno.trvSeznam->setCurrentItem(okno.trvSeznam->topLevelItem(1)->child(0));
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 1, 0));
     QTest::keyClick(okno.trvSeznam, Qt::Key_Delete);
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0), 1), (QStringList{"", ""}));
+    QCOMPARE(Deti(okno, 0, 1), (QStringList{"", ""}));
     QVERIFY(okno.cmdUlozit->isEnabled());
     QCOMPARE(okno.cmdUlozit->toolTip(), QString());
     fixture.Odpovedi = {Odpoved::Ano};
@@ -413,7 +573,7 @@ void TestTajenky::prazdnySeznamNelzeUlozit()
     Fixture fixture({"! Zvířata", "PES"});
     frmTajenky okno;
     okno.show();
-    okno.trvSeznam->setCurrentItem(okno.trvSeznam->topLevelItem(0)->child(0));
+    okno.trvSeznam->setCurrentIndex(Radek(okno, 0, 0));
     QTest::mouseClick(okno.cmdOdebrat, Qt::LeftButton);
     QVERIFY(!okno.cmdUlozit->isEnabled());
     QCOMPARE(okno.cmdUlozit->toolTip(), QStringLiteral("Seznam nelze uložit. V seznamu není žádná tajenka."));
@@ -558,7 +718,7 @@ void TestTajenky::neuspesneUlozeni()
     QCOMPARE(QDir(fixture.Data()).entryList({"*Tajenky*"}, QDir::Files | QDir::Hidden), QStringList{"Tajenky.txt"});
     QVERIFY(!okno.Ulozeno());
     QVERIFY(okno.isVisible());
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), (QStringList{"KOČKA", "PES", "KACHNA"}));
+    QCOMPARE(Deti(okno, 0), (QStringList{"KOČKA", "PES", "KACHNA"}));
     QVERIFY(okno.cmdUlozit->isEnabled());
     fixture.Odpovedi = {Odpoved::Ano};
     okno.close();
@@ -595,7 +755,7 @@ void TestTajenky::obnovitPuvodni()
     okno.show();
     QVERIFY(QTest::qWaitForWindowActive(&okno));
     QCOMPARE(Temata(okno), QStringList{"(bez tématu) (1)"});
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), QStringList{vlastniSlozka ? "MOJE" : "SLOVO"});
+    QCOMPARE(Deti(okno, 0), QStringList{vlastniSlozka ? "MOJE" : "SLOVO"});
     QTest::keyClick(&okno, Qt::Key_B, Qt::AltModifier);
     QTRY_COMPARE(fixture.Tituly(), QStringList{"Obnovit původní"});
     QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Obnovit původní seznam tajenek?\r\r"
@@ -606,8 +766,8 @@ void TestTajenky::obnovitPuvodni()
         QCOMPARE(QFileInfo::exists(hracuv), hracuvZustane);
     QCOMPARE(Obsah(NajdiSoubor(QStringLiteral("Tajenky.txt"))), PuvodniSeznam());
     QCOMPARE(okno.Seznam().Obsah(), PuvodniSeznam());
-    QVERIFY(okno.trvSeznam->topLevelItemCount() > 10);
-    QCOMPARE(okno.trvSeznam->topLevelItem(0)->text(0).section(QLatin1Char(' '), 0, 0), QStringLiteral("Zvířata"));
+    QVERIFY(PocetTemat(okno) > 10);
+    QCOMPARE(Radek(okno, 0).data().toString().section(QLatin1Char(' '), 0, 0), QStringLiteral("Zvířata"));
     QVERIFY(!okno.cmdUlozit->isEnabled());
     okno.close();
     QCOMPARE(fixture.Zpravy.size(), 1);
@@ -626,7 +786,7 @@ void TestTajenky::obnovitPuvodniNe()
     QCOMPARE(fixture.Tituly(), QStringList{"Obnovit původní"});
     QVERIFY(!okno.Ulozeno());
     QCOMPARE(Obsah(fixture.Cesta("Tajenky.txt")), Cp1250(MalySeznam));
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), (QStringList{"KOČKA", "PES", "KACHNA"}));
+    QCOMPARE(Deti(okno, 0), (QStringList{"KOČKA", "PES", "KACHNA"}));
     fixture.Odpovedi = {Odpoved::Ano};
     okno.close();
 }
@@ -662,7 +822,7 @@ void TestTajenky::dovozZeSouboru()
         }
         QCOMPARE(radky, (QStringList{
                             "1 | žirafa | Přijato jako \"ŽIRAFA\"",
-                            "2 | kočka | Odmítnuto: Tajenka už v seznamu je (téma \"Zvířata\").",
+                            "2 | kočka | Odmítnuto: Tajenka už je v seznamu (téma \"Zvířata\").",
                             "4 | velbloud 2 | Odmítnuto: Nepovolený znak \"2\"." + Povolena,
                             "5 | hroch | Přijato jako \"HROCH\"",
                         }));
@@ -679,10 +839,10 @@ void TestTajenky::dovozZeSouboru()
     });
     QTest::keyClick(&okno, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(videno);
-    QTRY_COMPARE(okno.trvSeznam->topLevelItemCount(), 3);
+    QTRY_COMPARE(PocetTemat(okno), 3);
     QCOMPARE(Temata(okno), (QStringList{"Zvířata (2)", "Rostliny (1)", "Moje slova (2)"}));
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(2)), (QStringList{"ŽIRAFA", "HROCH"}));
-    QVERIFY(okno.trvSeznam->topLevelItem(2)->isExpanded());
+    QCOMPARE(Deti(okno, 2), (QStringList{"ŽIRAFA", "HROCH"}));
+    QVERIFY(okno.trvSeznam->isExpanded(Radek(okno, 2)));
     QCOMPARE(okno.lblStav->text(),
              QStringLiteral("Tajenek v seznamu: 5, témat: 3. Tajenky přidané ze souboru: 2 (téma \"Moje slova\")."));
     QCOMPARE(Obsah(fixture.Cesta("Tajenky.txt")), Cp1250(MalySeznam));
@@ -743,8 +903,8 @@ void TestTajenky::dovozDoExistujicihoTematu()
         QVERIFY(!nahled->isVisible());
     });
     QTest::mouseClick(okno.cmdNacist, Qt::LeftButton);
-    QCOMPARE(Deti(okno.trvSeznam->topLevelItem(0)), (QStringList{"KOČKA", "PES", "KLOKAN"}));
-    QCOMPARE(okno.trvSeznam->topLevelItemCount(), 2);
+    QCOMPARE(Deti(okno, 0), (QStringList{"KOČKA", "PES", "KLOKAN"}));
+    QCOMPARE(PocetTemat(okno), 2);
     fixture.Odpovedi = {Odpoved::Ano};
     okno.close();
 }
@@ -792,9 +952,152 @@ void TestTajenky::dovozBezPrijatychRadku()
     QTest::mouseClick(okno.cmdNacist, Qt::LeftButton);
     QVERIFY(videno);
     QCOMPARE(okno.Seznam().PocetTajenek(), 3);
-    QCOMPARE(okno.trvSeznam->topLevelItemCount(), 2);
+    QCOMPARE(PocetTemat(okno), 2);
     okno.close();
     QVERIFY(fixture.Zpravy.isEmpty());
+}
+
+void TestTajenky::dlouhyRadek_data()
+{
+    QTest::addColumn<bool>("tema"); // the line is a theme's heading, not a word
+    QTest::newRow("a word of 16 MiB") << false;
+    QTest::newRow("a theme's name of 16 MiB") << true;
+}
+
+void TestTajenky::dlouhyRadek()
+{
+    // A list replaced by a file with no CR LF is one line of megabytes: its row shows the
+    // start of it, and so do the theme box and the sentences that name it; the list keeps the
+    // line whole.
+    QFETCH(bool, tema);
+    const qsizetype delka = NejvetsiSoubor - 1024; // the most the window reads, less the words around
+    const QString zacatek(200, tema ? QLatin1Char('y') : QLatin1Char('X'));
+    const QString ukazany = zacatek + QChar(0x2026);
+    Fixture fixture;
+    QByteArray obsah = Cp1250(MalySeznam) + "\r\n";
+    obsah += tema ? "! " + QByteArray(delka, 'y') + "\r\nKOZA" : QByteArray(delka, 'x');
+    fixture.ZapisSoubor(QStringLiteral("Tajenky.txt"), obsah);
+    frmTajenky okno;
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&okno));
+    QCOMPARE(PocetTemat(okno), tema ? 3 : 2);
+    QVERIFY(okno.minimumSizeHint().width() <= 1300 - 20);
+    if (tema) {
+        QCOMPARE(Radek(okno, 2).data().toString(), ukazany + QStringLiteral(" (1)"));
+        QCOMPARE(okno.cboTema->itemText(2), ukazany);
+        QCOMPARE(okno.Seznam().Temata().at(2).nazev.size(), delka);
+        okno.cboTema->setCurrentIndex(2);
+        QCOMPARE(okno.trvSeznam->currentIndex(), Radek(okno, 2));
+        QVERIFY(okno.txtTema->text().size() <= okno.txtTema->maxLength());
+        // Words go into it, and it is saved whole.
+        Pis(okno.txtTajenka, "kachna");
+        QTest::keyClick(okno.txtTajenka, Qt::Key_Return);
+        QCOMPARE(Deti(okno, 2), (QStringList{"KOZA", "KACHNA"}));
+        QTest::mouseClick(okno.cmdUlozit, Qt::LeftButton);
+        QVERIFY(fixture.Zpravy.isEmpty());
+        QCOMPARE(Obsah(fixture.Cesta("Tajenky.txt")), obsah + "\r\nKACHNA\r\n");
+        // The question before removing it quotes the start.
+        fixture.Odpovedi = {Odpoved::Ne};
+        QTest::mouseClick(okno.cmdOdebratTema, Qt::LeftButton);
+        QCOMPARE(fixture.Zpravy.front().text, "Odebrat téma \"" + ukazany
+                                                  + "\" i s jeho tajenkami?\r\rPočet tajenek v tématu: 2.");
+    } else {
+        // A group without a heading after a theme is the rest of that theme.
+        QCOMPARE(Temata(okno), (QStringList{"Zvířata (2)", "Rostliny (2)"}));
+        QVERIFY(okno.trvSeznam->isExpanded(Radek(okno, 1)));
+        QCOMPARE(Radek(okno, 1, 1).data().toString(), ukazany);
+        QCOMPARE(okno.Seznam().Tajenka({1, 1}).size(), delka);
+        QVERIFY(!Radek(okno, 1, 1, 1).data().toString().isEmpty());
+        QVERIFY(Radek(okno, 1, 1, 1).data().toString().size() <= 201);
+        QVERIFY(Radek(okno, 1, 1).data(Qt::ToolTipRole).toString().size() <= 201);
+        QVERIFY(!okno.cmdUlozit->isEnabled());
+        QVERIFY(okno.lblStav->text().size() < 300);
+        okno.trvSeznam->setCurrentIndex(Radek(okno, 1, 1));
+        QCOMPARE(okno.txtTajenka->text().size(), okno.txtTajenka->maxLength());
+        QTest::keyClick(okno.trvSeznam, Qt::Key_Delete);
+        QCOMPARE(okno.lblStav->text(), "Tajenek v seznamu: 3, témat: 2. Odebrána tajenka \"" + ukazany + "\".");
+        // Without it the list is the one it was.
+        QTest::mouseClick(okno.cmdUlozit, Qt::LeftButton);
+        QVERIFY(fixture.Zpravy.isEmpty());
+        QCOMPARE(Obsah(fixture.Cesta("Tajenky.txt")), Cp1250(MalySeznam));
+    }
+    okno.close();
+}
+
+void TestTajenky::dlouhyRadekVNahledu()
+{
+    // A text file of one line of 16 MiB: the preview's row shows the start of the line.
+    const UpravySeznamu seznam = UpravySeznamu::Rozeber(Cp1250(MalySeznam) + "\r\n! " + QByteArray(1000, 'y'));
+    const Dovoz dovoz = RozeberDovoz("kachna\n" + QByteArray(16 * 1024 * 1024 - 64, 'x'), seznam);
+    QCOMPARE(dovoz.radky.size(), 2);
+    frmDovoz nahled(QStringLiteral("slova.txt"), dovoz, seznam);
+    nahled.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&nahled));
+    QCOMPARE(nahled.trvRadky->topLevelItem(0)->text(1), QStringLiteral("kachna"));
+    const QTreeWidgetItem *dlouhy = nahled.trvRadky->topLevelItem(1);
+    QCOMPARE(dlouhy->text(1), QString(200, QLatin1Char('x')) + QChar(0x2026));
+    QVERIFY(dlouhy->text(2).startsWith(QStringLiteral("Odmítnuto: ")));
+    QVERIFY(dlouhy->text(2).size() <= 201);
+    // A long theme's name shows its start and is chosen whole.
+    const int tema = nahled.cboTema->findText(QString(200, QLatin1Char('y')) + QChar(0x2026));
+    QVERIFY(tema >= 0);
+    nahled.cboTema->setCurrentIndex(tema);
+    QCOMPARE(nahled.Tema(), QString(1000, QLatin1Char('y')));
+    QVERIFY(nahled.cmdPridat->isEnabled());
+    QVERIFY(nahled.minimumSizeHint().width() <= 1300 - 20);
+    nahled.close();
+}
+
+void TestTajenky::ceskeCislo_data()
+{
+    QTest::addColumn<qlonglong>("cislo");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0LL << "0";
+    QTest::newRow("three digits stay whole") << 999LL << "999";
+    QTest::newRow("a thousand") << 1000LL << "1\u00A0000";
+    QTest::newRow("the most lines of a list") << 32767LL << "32\u00A0767";
+    QTest::newRow("millions") << 1234567LL << "1\u00A0234\u00A0567";
+}
+
+void TestTajenky::ceskeCislo()
+{
+    // Numbers in the window are grouped by three with a no-break space, as Czech writes them.
+    QFETCH(qlonglong, cislo);
+    QFETCH(QString, text);
+    QCOMPARE(CeskeCislo(cislo), text);
+}
+
+void TestTajenky::pocetVeSkupinach()
+{
+    // A thousand words: the theme's count, the status line, the question before removing the
+    // theme, and the preview's counts and line numbers are written in groups.
+    Fixture fixture(QStringList{"! Hodně"} + Slova(1000));
+    QTemporaryDir slozka;
+    const QString cesta = Soubor(slozka, QStringLiteral("slova.txt"), Slova(1001, QLatin1Char('L')).join('\n').toLatin1());
+    frmTajenky okno;
+    okno.NastavVyberSouboru([&](QWidget *) { return cesta; });
+    okno.show();
+    QCOMPARE(Temata(okno), QStringList{"Hodně (1\u00A0000)"});
+    QCOMPARE(okno.lblStav->text(), QStringLiteral("Tajenek v seznamu: 1\u00A0000, témat: 1."));
+    fixture.Odpovedi = {Odpoved::Ne};
+    QTest::mouseClick(okno.cmdOdebratTema, Qt::LeftButton);
+    QCOMPARE(fixture.Zpravy.front().text,
+             QStringLiteral("Odebrat téma \"Hodně\" i s jeho tajenkami?\r\rPočet tajenek v tématu: 1\u00A0000."));
+
+    bool videno = false;
+    SDialogem<frmDovoz>([&](frmDovoz *nahled) {
+        videno = true;
+        QVERIFY(nahled->lblShrnuti->text().endsWith(QStringLiteral("Přijaté řádky: 1\u00A0001, odmítnuté řádky: 0.")));
+        QCOMPARE(nahled->trvRadky->topLevelItem(999)->text(0), QStringLiteral("1\u00A0000"));
+        QTest::keyClick(nahled->cboTema, Qt::Key_Return);
+    });
+    QTest::mouseClick(okno.cmdNacist, Qt::LeftButton);
+    QVERIFY(videno);
+    QCOMPARE(Temata(okno), (QStringList{"Hodně (1\u00A0000)", "Moje slova (1\u00A0001)"}));
+    QCOMPARE(okno.lblStav->text(), QStringLiteral("Tajenek v seznamu: 2\u00A0001, témat: 2. Tajenky přidané ze souboru: "
+                                                  "1\u00A0001 (téma \"Moje slova\")."));
+    fixture.Odpovedi = {Odpoved::Ano};
+    okno.close();
 }
 
 void TestTajenky::escapeSeZepta()
@@ -870,6 +1173,40 @@ void TestTajenky::klavesnice()
     QTRY_COMPARE(okno.Seznam().PocetTajenek(), 5);
     fixture.Odpovedi = {Odpoved::Ano};
     okno.close();
+}
+
+void TestTajenky::pristupoveKlavesy()
+{
+    // Every button of the window and of its preview has an underlined letter, no letter serves
+    // two controls of one window, and Alt with the letter of Zavřít closes the window.
+    Fixture fixture(MalySeznam);
+    frmTajenky okno;
+    const UpravySeznamu seznam = UpravySeznamu::Rozeber(Cp1250(MalySeznam));
+    frmDovoz nahled(QStringLiteral("slova.txt"), RozeberDovoz("klokan\n", seznam), seznam);
+    for (const QWidget *dialog : std::initializer_list<const QWidget *>{&okno, &nahled}) {
+        QMap<QString, QString> pismena; // the key and the control it reaches
+        const auto pridej = [&](const QString &text, const QString &kdo) {
+            const QString klavesa = QKeySequence::mnemonic(text).toString();
+            QVERIFY2(!klavesa.isEmpty(), qPrintable(kdo + " has no underlined letter"));
+            QVERIFY2(!pismena.contains(klavesa), qPrintable(kdo + " and " + pismena.value(klavesa) + " share " + klavesa));
+            pismena.insert(klavesa, kdo);
+        };
+        for (const QAbstractButton *tlacitko : dialog->findChildren<QAbstractButton *>())
+            pridej(tlacitko->text(), tlacitko->objectName());
+        for (const QLabel *popisek : dialog->findChildren<QLabel *>()) {
+            if (popisek->buddy())
+                pridej(popisek->text(), popisek->text());
+        }
+        QCOMPARE(pismena.size(), dialog == &okno ? 14 : 4);
+    }
+    QCOMPARE(okno.cmdPrejmenovatTema->text(), QStringLiteral("Př&ejmenovat téma"));
+    QCOMPARE(okno.cmdZavrit->text(), QStringLiteral("Z&avřít"));
+    QCOMPARE(nahled.cmdStorno->text(), QStringLiteral("&Storno"));
+    okno.show();
+    QVERIFY(QTest::qWaitForWindowActive(&okno));
+    QTest::keyClick(&okno, Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(!okno.isVisible());
+    QVERIFY(fixture.Zpravy.isEmpty());
 }
 
 void TestTajenky::pristupneNazvy()

@@ -1,6 +1,7 @@
 #include "words/frmDovoz.h"
 
 #include "platform/Texty.h"
+#include "words/ModelTajenek.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,8 +37,7 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
     lblShrnuti->setText(QStringLiteral("Soubor ") + VUvozovkach(QDir::toNativeSeparators(cesta))
                         + QStringLiteral(" (kódování ") + dovoz.kodovani + QStringLiteral(")\n")
                         + QStringLiteral("Přijaté řádky: %1, odmítnuté řádky: %2.")
-                              .arg(m_prijatych)
-                              .arg(dovoz.radky.size() - m_prijatych));
+                              .arg(CeskeCislo(m_prijatych), CeskeCislo(dovoz.radky.size() - m_prijatych)));
 
     auto *lblRadky = new QLabel(QStringLiteral("Řá&dky souboru:"), this);
     trvRadky = new QTreeWidget(this);
@@ -47,18 +47,19 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
     trvRadky->setUniformRowHeights(true);
     trvRadky->setHeaderLabels({QStringLiteral("Řádek"), QStringLiteral("Text v souboru"), QStringLiteral("Výsledek")});
     lblRadky->setBuddy(trvRadky);
+    // A row shows the start of its line: a file without line ends is one line of megabytes.
     QList<QTreeWidgetItem *> polozky;
     for (const RadekDovozu &radek : dovoz.radky) {
         auto *polozka = new QTreeWidgetItem;
-        polozka->setText(0, QString::number(radek.cislo));
+        polozka->setText(0, CeskeCislo(radek.cislo));
         polozka->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
-        polozka->setText(1, radek.text);
+        polozka->setText(1, ZacatekTextu(radek.text));
         if (radek.duvod) {
-            polozka->setText(2, QStringLiteral("Odmítnuto: ") + *radek.duvod);
+            polozka->setText(2, ZacatekTextu(QStringLiteral("Odmítnuto: ") + *radek.duvod));
             polozka->setForeground(1, Cervena);
             polozka->setForeground(2, Cervena);
         } else {
-            polozka->setText(2, QStringLiteral("Přijato jako ") + VUvozovkach(radek.tajenka));
+            polozka->setText(2, QStringLiteral("Přijato jako ") + VUvozovkach(ZacatekTextu(radek.tajenka)));
         }
         polozka->setToolTip(2, polozka->text(2));
         polozky << polozka;
@@ -75,9 +76,13 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
     cboTema->setAccessibleName(QStringLiteral("Přidat do tématu"));
     cboTema->setEditable(true);
     cboTema->setInsertPolicy(QComboBox::NoInsert);
+    // The box keeps its width whatever the names: a long one would widen the window.
+    cboTema->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboTema->setMinimumContentsLength(16);
+    // Each theme shows the start of its name and keeps the name whole.
     for (const words::Tema &tema : seznam.Temata()) {
         if (!tema.nazev.isEmpty())
-            cboTema->addItem(tema.nazev);
+            cboTema->addItem(ZacatekTextu(tema.nazev), tema.nazev);
     }
     const int vychozi = cboTema->findText(VychoziTema());
     if (vychozi >= 0)
@@ -98,7 +103,7 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
     cmdPridat->setObjectName(QStringLiteral("cmdPridat"));
     cmdPridat->setAccessibleName(QStringLiteral("Přidat přijaté tajenky"));
     cmdPridat->setAutoDefault(false);
-    cmdStorno = new QPushButton(QStringLiteral("Storno"), this);
+    cmdStorno = new QPushButton(QStringLiteral("&Storno"), this);
     cmdStorno->setObjectName(QStringLiteral("cmdStorno"));
     cmdStorno->setAutoDefault(false);
 
@@ -140,6 +145,9 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
 
 QString frmDovoz::Tema() const
 {
+    const int vybrane = cboTema->currentIndex();
+    if (vybrane >= 0 && cboTema->currentText() == cboTema->itemText(vybrane))
+        return cboTema->itemData(vybrane).toString();
     return cboTema->currentText().trimmed();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Soubory.h"
 #include "platform/Texty.h"
 #include "platform/Zpravy.h"
+#include "words/ModelTajenek.h"
 #include "words/SeznamTajenek.h"
 #include "words/frmDovoz.h"
 
@@ -14,12 +15,12 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -85,19 +86,25 @@ QPushButton *Tlacitko(QWidget *rodic, const QString &text, const char *jmeno, co
     return tlacitko;
 }
 
-QString PopisTematu(const Tema &tema)
+// An entry with a fault is written in the red of the reasons beside the boxes.
+class CervenaChyba : public QStyledItemDelegate
 {
-    return NazevTematu(tema) + QStringLiteral(" (") + QString::number(tema.PocetTajenek()) + QLatin1Char(')');
-}
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-void NastavChybu(QTreeWidgetItem *polozka, const QString &duvod)
+protected:
+    void initStyleOption(QStyleOptionViewItem *volba, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(volba, index);
+        if (index.data(ModelTajenek::ChybnaRole).toBool())
+            volba->palette.setBrush(QPalette::Text, Cervena);
+    }
+};
+
+// A word or a theme inside a sentence: the start that its row shows.
+QString Nazev(const QString &text)
 {
-    polozka->setText(1, duvod);
-    polozka->setToolTip(0, duvod);
-    polozka->setToolTip(1, duvod);
-    const QBrush barva = duvod.isEmpty() ? QBrush() : QBrush(Cervena);
-    polozka->setForeground(0, barva);
-    polozka->setForeground(1, barva);
+    return VUvozovkach(ZacatekTextu(text));
 }
 
 } // namespace
@@ -107,6 +114,7 @@ frmTajenky::frmTajenky(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmTajenky"));
     setWindowTitle(Titulek);
+    m_model = new ModelTajenek(this);
     VytvorOvladaci();
     Nacti();
     txtTajenka->setFocus();
@@ -115,11 +123,13 @@ frmTajenky::frmTajenky(QWidget *parent)
 void frmTajenky::VytvorOvladaci()
 {
     auto *lblSeznam = new QLabel(QStringLiteral("Tajen&ky v seznamu:"), this);
-    trvSeznam = new QTreeWidget(this);
+    trvSeznam = new QTreeView(this);
     trvSeznam->setObjectName(QStringLiteral("trvSeznam"));
     trvSeznam->setAccessibleName(QStringLiteral("Tajenky v seznamu"));
     trvSeznam->setAccessibleDescription(QStringLiteral("Témata a jejich tajenky; Delete odebere vybranou položku"));
-    trvSeznam->setHeaderLabels({QStringLiteral("Tajenka"), QStringLiteral("Chyba")});
+    trvSeznam->setModel(m_model);
+    trvSeznam->setItemDelegate(new CervenaChyba(trvSeznam));
+    trvSeznam->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trvSeznam->setUniformRowHeights(true);
     trvSeznam->setColumnWidth(0, 220);
     trvSeznam->installEventFilter(this);
@@ -138,6 +148,10 @@ void frmTajenky::VytvorOvladaci()
     cboTema = new QComboBox(grpTajenka);
     cboTema->setObjectName(QStringLiteral("cboTema"));
     cboTema->setAccessibleName(QStringLiteral("Do tématu"));
+    cboTema->setModel(m_model->NazvyTemat());
+    // The box keeps its width whatever the names: a long one would widen the window.
+    cboTema->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboTema->setMinimumContentsLength(16);
     lblTema->setBuddy(cboTema);
     cmdPridat = Tlacitko(grpTajenka, QStringLiteral("&Přidat"), "cmdPridat", QStringLiteral("Přidat tajenku"));
     cmdZmenit = Tlacitko(grpTajenka, QStringLiteral("&Změnit"), "cmdZmenit", QStringLiteral("Změnit vybranou tajenku"));
@@ -163,7 +177,7 @@ void frmTajenky::VytvorOvladaci()
     lblNazevTematu->setBuddy(txtTema);
     lblDuvodTematu = Duvod(grpTema, "lblDuvodTematu", QStringLiteral("Chyba názvu tématu"));
     cmdNoveTema = Tlacitko(grpTema, QStringLiteral("Nové té&ma"), "cmdNoveTema", QStringLiteral("Přidat nové téma"));
-    cmdPrejmenovatTema = Tlacitko(grpTema, QStringLiteral("Př&ejmenovat"), "cmdPrejmenovatTema",
+    cmdPrejmenovatTema = Tlacitko(grpTema, QStringLiteral("Př&ejmenovat téma"), "cmdPrejmenovatTema",
                                   QStringLiteral("Přejmenovat vybrané téma"));
     cmdOdebratTema = Tlacitko(grpTema, QStringLiteral("Odeb&rat téma"), "cmdOdebratTema",
                               QStringLiteral("Odebrat vybrané téma i s jeho tajenkami"));
@@ -189,7 +203,7 @@ void frmTajenky::VytvorOvladaci()
     lblStav->setTextFormat(Qt::PlainText);
     lblStav->setWordWrap(true);
     cmdUlozit = Tlacitko(this, QStringLiteral("&Uložit"), "cmdUlozit", QStringLiteral("Uložit seznam"));
-    cmdZavrit = Tlacitko(this, QStringLiteral("Zavřít"), "cmdZavrit", QStringLiteral("Zavřít okno"));
+    cmdZavrit = Tlacitko(this, QStringLiteral("Z&avřít"), "cmdZavrit", QStringLiteral("Zavřít okno"));
 
     auto *prava = new QVBoxLayout;
     prava->addWidget(grpTajenka);
@@ -221,7 +235,8 @@ void frmTajenky::VytvorOvladaci()
     txtTajenka->installEventFilter(this);
     txtTema->installEventFilter(this);
 
-    connect(trvSeznam, &QTreeWidget::currentItemChanged, this, &frmTajenky::trvSeznam_CurrentChanged);
+    connect(trvSeznam->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &frmTajenky::trvSeznam_CurrentChanged);
     connect(cboTema, &QComboBox::currentIndexChanged, this, &frmTajenky::cboTema_Changed);
     connect(txtTajenka, &QLineEdit::textChanged, this, &frmTajenky::ObnovTlacitka);
     connect(txtTema, &QLineEdit::textChanged, this, &frmTajenky::ObnovTlacitka);
@@ -254,85 +269,36 @@ void frmTajenky::Nacti()
                               Titulek, platform::Ikona::Varovani, platform::Tlacitka::OK});
         obsah = &puvodni;
     }
-    m_seznam = UpravySeznamu::Rozeber(*obsah);
-    m_seznam.DoplnHlavicku(UpravySeznamu::Rozeber(puvodni).Hlavicka());
+    UpravySeznamu seznam = UpravySeznamu::Rozeber(*obsah);
+    seznam.DoplnHlavicku(UpravySeznamu::Rozeber(puvodni).Hlavicka());
+    const int vybrane = VybraneTema();
     m_zmeneno = false;
-    ZobrazSeznam();
+    m_model->Nastav(std::move(seznam));
     // Faults are seen at once; a list of one theme needs no opening.
-    for (const ChybaTajenky &chyba : m_kontrola.chyby)
-        trvSeznam->topLevelItem(chyba.misto.tema)->setExpanded(true);
-    if (trvSeznam->topLevelItemCount() == 1)
-        trvSeznam->topLevelItem(0)->setExpanded(true);
-    // The first theme is the current one: its name stands in the theme box.
-    cboTema_Changed(cboTema->currentIndex());
-}
-
-void frmTajenky::ZobrazSeznam()
-{
-    m_chybne.clear();
-    m_synchronizace = true;
-    trvSeznam->clear();
-    m_synchronizace = false;
-    QList<QTreeWidgetItem *> temata;
-    temata.reserve(m_seznam.Temata().size());
-    for (const Tema &tema : m_seznam.Temata()) {
-        auto *polozka = new QTreeWidgetItem(QStringList{PopisTematu(tema)});
-        for (const RadekSkupiny &radek : tema.radky) {
-            if (!radek.poznamka)
-                new QTreeWidgetItem(polozka, QStringList{game::VelkaPismena(radek.text)});
-        }
-        temata << polozka;
+    int otevrene = -1;
+    for (const ChybaTajenky &chyba : m_model->Kontrola().chyby) {
+        if (chyba.misto.tema != otevrene)
+            trvSeznam->expand(m_model->IndexTematu(chyba.misto.tema));
+        otevrene = chyba.misto.tema;
     }
-    trvSeznam->addTopLevelItems(temata);
-    ZobrazTemata();
-    ObnovKontrolu();
-}
-
-void frmTajenky::ZobrazTemata()
-{
-    m_synchronizace = true;
-    const int vybrane = cboTema->currentIndex();
-    cboTema->clear();
-    for (const Tema &tema : m_seznam.Temata())
-        cboTema->addItem(NazevTematu(tema));
-    int index = qMin(vybrane, cboTema->count() - 1);
-    if (index < 0 && cboTema->count() > 0)
-        index = 0;
-    cboTema->setCurrentIndex(index);
-    m_synchronizace = false;
-}
-
-void frmTajenky::ZobrazTema(int tema)
-{
-    trvSeznam->topLevelItem(tema)->setText(0, PopisTematu(m_seznam.Temata().at(tema)));
-    cboTema->setItemText(tema, NazevTematu(m_seznam.Temata().at(tema)));
-}
-
-QTreeWidgetItem *frmTajenky::Polozka(MistoTajenky misto) const
-{
-    return trvSeznam->topLevelItem(misto.tema)->child(misto.tajenka);
-}
-
-void frmTajenky::ObnovKontrolu()
-{
-    m_kontrola = m_seznam.Zkontroluj();
-    for (QTreeWidgetItem *polozka : std::as_const(m_chybne))
-        NastavChybu(polozka, {});
-    m_chybne.clear();
-    for (const ChybaTajenky &chyba : m_kontrola.chyby) {
-        QTreeWidgetItem *polozka = Polozka(chyba.misto);
-        NastavChybu(polozka, chyba.duvod);
-        m_chybne << polozka;
-    }
+    const int temat = m_model->rowCount();
+    if (temat == 1)
+        trvSeznam->expand(m_model->IndexTematu(0));
+    // The theme chosen before stays chosen, the first one at first: its name stands in the
+    // theme box.
+    if (temat > 0)
+        Vyber(m_model->IndexTematu(qBound(0, vybrane, temat - 1)));
     ObnovTlacitka();
+}
+
+const UpravySeznamu &frmTajenky::Seznam() const
+{
+    return m_model->Seznam();
 }
 
 std::optional<MistoTajenky> frmTajenky::VybranaTajenka() const
 {
-    QTreeWidgetItem *polozka = trvSeznam->currentItem();
-    if (!polozka || !polozka->parent())
-        return std::nullopt;
-    return MistoTajenky{trvSeznam->indexOfTopLevelItem(polozka->parent()), polozka->parent()->indexOfChild(polozka)};
+    return m_model->MistoRadku(trvSeznam->currentIndex());
 }
 
 int frmTajenky::VybraneTema() const
@@ -340,15 +306,16 @@ int frmTajenky::VybraneTema() const
     return cboTema->currentIndex();
 }
 
-void frmTajenky::Vyber(QTreeWidgetItem *polozka)
+void frmTajenky::Vyber(const QModelIndex &radek)
 {
-    trvSeznam->setCurrentItem(polozka);
-    if (polozka)
-        trvSeznam->scrollToItem(polozka);
+    trvSeznam->setCurrentIndex(radek);
+    if (radek.isValid())
+        trvSeznam->scrollTo(radek);
 }
 
 void frmTajenky::ObnovTlacitka()
 {
+    const UpravySeznamu &seznam = m_model->Seznam();
     // The entry: what stops it from being added, or from replacing the selected one.
     const QString zadani = UpravZadani(txtTajenka->text());
     const std::optional<MistoTajenky> vybrana = VybranaTajenka();
@@ -356,8 +323,8 @@ void frmTajenky::ObnovTlacitka()
     std::optional<QString> duvodPridani;
     std::optional<QString> duvodZmeny;
     if (!zadani.isEmpty()) {
-        duvodPridani = m_seznam.ChybaTajenky(zadani);
-        duvodZmeny = vybrana ? m_seznam.ChybaTajenky(zadani, vybrana) : duvodPridani;
+        duvodPridani = seznam.ChybaTajenky(zadani);
+        duvodZmeny = vybrana ? seznam.ChybaTajenky(zadani, vybrana) : duvodPridani;
     }
     std::optional<QString> ukazany = vybrana ? duvodZmeny : duvodPridani;
     if (!ukazany && !zadani.isEmpty() && tema < 0)
@@ -365,26 +332,25 @@ void frmTajenky::ObnovTlacitka()
     lblDuvod->setText(ukazany.value_or(QString()));
     txtTajenka->setAccessibleDescription(ukazany.value_or(QString()));
     cmdPridat->setEnabled(!zadani.isEmpty() && !duvodPridani && tema >= 0);
-    cmdZmenit->setEnabled(vybrana && !zadani.isEmpty() && !duvodZmeny && zadani != m_seznam.Tajenka(*vybrana));
+    cmdZmenit->setEnabled(vybrana && !zadani.isEmpty() && !duvodZmeny && zadani != seznam.Tajenka(*vybrana));
     cmdOdebrat->setEnabled(vybrana.has_value());
 
     // The theme: a new name must be free; a rename must change something.
     const QString nazev = txtTema->text().trimmed();
-    const std::optional<QString> duvodNoveho = m_seznam.ChybaNazvuTematu(nazev);
-    const QString soucasny = tema >= 0 ? m_seznam.Temata().at(tema).nazev : QString();
+    const std::optional<QString> duvodNoveho = seznam.ChybaNazvuTematu(nazev);
+    const QString soucasny = tema >= 0 ? seznam.Temata().at(tema).nazev : QString();
     const bool stejnyNazev = tema >= 0 && nazev == soucasny;
     lblDuvodTematu->setText(nazev.isEmpty() || stejnyNazev ? QString() : duvodNoveho.value_or(QString()));
     txtTema->setAccessibleDescription(lblDuvodTematu->text());
     cmdNoveTema->setEnabled(!duvodNoveho);
-    cmdPrejmenovatTema->setEnabled(tema >= 0 && !stejnyNazev && !m_seznam.ChybaNazvuTematu(nazev, tema));
+    cmdPrejmenovatTema->setEnabled(tema >= 0 && !stejnyNazev && !seznam.ChybaNazvuTematu(nazev, tema));
     cmdOdebratTema->setEnabled(tema >= 0);
 
     // Saving: only a list the game would accept, and only once something changed.
     const QString stav = QStringLiteral("Tajenek v seznamu: %1, témat: %2.")
-                             .arg(m_seznam.PocetTajenek())
-                             .arg(m_seznam.Temata().size());
-    if (!m_kontrola.JeVPoradku()) {
-        const QString proc = m_kontrola.Shrnuti(m_seznam.Temata());
+                             .arg(CeskeCislo(seznam.PocetTajenek()), CeskeCislo(seznam.Temata().size()));
+    if (!m_model->Kontrola().JeVPoradku()) {
+        const QString &proc = m_model->Shrnuti();
         lblStav->setText(stav + QLatin1Char(' ') + proc);
         NastavBarvu(lblStav, Cervena);
         cmdUlozit->setEnabled(false);
@@ -404,38 +370,32 @@ void frmTajenky::Zmeneno(const QString &akce)
 {
     m_zmeneno = true;
     m_akce = akce;
-    ObnovKontrolu();
+    ObnovTlacitka();
 }
 
 // ---------------------------------------------------------------- the tree and the theme box
 
-void frmTajenky::trvSeznam_CurrentChanged()
+void frmTajenky::trvSeznam_CurrentChanged(const QModelIndex &radek)
 {
-    if (m_synchronizace)
-        return;
-    QTreeWidgetItem *polozka = trvSeznam->currentItem();
-    if (polozka) {
-        QTreeWidgetItem *tema = polozka->parent() ? polozka->parent() : polozka;
-        const int index = trvSeznam->indexOfTopLevelItem(tema);
-        m_synchronizace = true;
-        cboTema->setCurrentIndex(index);
-        m_synchronizace = false;
-        txtTema->setText(m_seznam.Temata().at(index).nazev);
-        if (const std::optional<MistoTajenky> vybrana = VybranaTajenka())
-            txtTajenka->setText(game::VelkaPismena(m_seznam.Tajenka(*vybrana)));
+    // The theme box follows the list; a word fills the box for changing it.
+    const int tema = m_model->TemaRadku(radek);
+    if (tema >= 0) {
+        cboTema->setCurrentIndex(tema);
+        txtTema->setText(m_model->Seznam().Temata().at(tema).nazev);
+        if (const std::optional<MistoTajenky> vybrana = m_model->MistoRadku(radek)) {
+            const QString tajenka = m_model->Seznam().Tajenka(*vybrana);
+            txtTajenka->setText(game::VelkaPismena(tajenka.left(txtTajenka->maxLength())));
+        }
     }
     ObnovTlacitka();
 }
 
 void frmTajenky::cboTema_Changed(int index)
 {
-    if (m_synchronizace || index < 0)
-        return;
-    m_synchronizace = true;
-    Vyber(trvSeznam->topLevelItem(index));
-    m_synchronizace = false;
-    txtTema->setText(m_seznam.Temata().at(index).nazev);
-    ObnovTlacitka();
+    // A theme chosen in the box is selected in the list, unless the box only follows the
+    // list, which then shows that theme or a word of it already.
+    if (index >= 0 && m_model->TemaRadku(trvSeznam->currentIndex()) != index)
+        Vyber(m_model->IndexTematu(index));
 }
 
 // ---------------------------------------------------------------- entries
@@ -445,16 +405,14 @@ void frmTajenky::cmdPridat_Click()
     if (!cmdPridat->isEnabled())
         return;
     const int tema = VybraneTema();
-    const MistoTajenky misto = m_seznam.PridejTajenku(tema, txtTajenka->text());
-    QTreeWidgetItem *polozkaTematu = trvSeznam->topLevelItem(tema);
-    auto *nova = new QTreeWidgetItem(polozkaTematu, QStringList{m_seznam.Tajenka(misto)});
-    ZobrazTema(tema);
-    polozkaTematu->setExpanded(true);
+    const MistoTajenky misto = m_model->PridejTajenku(tema, txtTajenka->text());
+    const QModelIndex radekTematu = m_model->IndexTematu(tema);
+    trvSeznam->expand(radekTematu);
     // The theme stays selected: the next word typed is checked against the one just added.
-    Vyber(polozkaTematu);
-    trvSeznam->scrollToItem(nova);
+    Vyber(radekTematu);
+    trvSeznam->scrollTo(m_model->IndexTajenky(misto));
     txtTajenka->clear();
-    Zmeneno(QStringLiteral("Přidána tajenka ") + VUvozovkach(m_seznam.Tajenka(misto)) + QLatin1Char('.'));
+    Zmeneno(QStringLiteral("Přidána tajenka ") + Nazev(m_model->Seznam().Tajenka(misto)) + QLatin1Char('.'));
 }
 
 void frmTajenky::cmdZmenit_Click()
@@ -462,11 +420,10 @@ void frmTajenky::cmdZmenit_Click()
     const std::optional<MistoTajenky> misto = VybranaTajenka();
     if (!cmdZmenit->isEnabled() || !misto)
         return;
-    const QString puvodni = game::VelkaPismena(m_seznam.Tajenka(*misto));
-    m_seznam.ZmenTajenku(*misto, txtTajenka->text());
-    Polozka(*misto)->setText(0, m_seznam.Tajenka(*misto));
+    const QString puvodni = game::VelkaPismena(ZacatekTextu(m_model->Seznam().Tajenka(*misto)));
+    m_model->ZmenTajenku(*misto, txtTajenka->text());
     Zmeneno(QStringLiteral("Tajenka ") + VUvozovkach(puvodni) + QStringLiteral(" změněna na ")
-            + VUvozovkach(m_seznam.Tajenka(*misto)) + QLatin1Char('.'));
+            + Nazev(m_model->Seznam().Tajenka(*misto)) + QLatin1Char('.'));
 }
 
 void frmTajenky::cmdOdebrat_Click()
@@ -474,21 +431,16 @@ void frmTajenky::cmdOdebrat_Click()
     const std::optional<MistoTajenky> misto = VybranaTajenka();
     if (!misto)
         return;
-    const QString text = game::VelkaPismena(m_seznam.Tajenka(*misto));
-    QTreeWidgetItem *polozka = Polozka(*misto);
-    QTreeWidgetItem *tema = polozka->parent();
-    m_chybne.removeAll(polozka);
-    m_seznam.OdeberTajenku(*misto);
-    // The tree moves its current item as the row goes: the list has already changed.
-    m_synchronizace = true;
-    delete polozka;
-    m_synchronizace = false;
-    ZobrazTema(misto->tema);
+    const QString text = game::VelkaPismena(ZacatekTextu(m_model->Seznam().Tajenka(*misto)));
+    m_model->OdeberTajenku(*misto);
     // The neighbour below takes the place, or the one above, or the theme.
-    QTreeWidgetItem *dalsi = tema->child(qMin(misto->tajenka, tema->childCount() - 1));
-    Vyber(dalsi ? dalsi : tema);
-    if (!dalsi)
+    const int zbyva = m_model->rowCount(m_model->IndexTematu(misto->tema));
+    if (zbyva > 0) {
+        Vyber(m_model->IndexTajenky({misto->tema, qMin(misto->tajenka, zbyva - 1)}));
+    } else {
+        Vyber(m_model->IndexTematu(misto->tema));
         txtTajenka->clear();
+    }
     Zmeneno(QStringLiteral("Odebrána tajenka ") + VUvozovkach(text) + QLatin1Char('.'));
 }
 
@@ -498,12 +450,10 @@ void frmTajenky::cmdNoveTema_Click()
 {
     if (!cmdNoveTema->isEnabled())
         return;
-    const int tema = m_seznam.PridejTema(txtTema->text());
-    trvSeznam->addTopLevelItem(new QTreeWidgetItem(QStringList{PopisTematu(m_seznam.Temata().at(tema))}));
-    ZobrazTemata();
-    cboTema->setCurrentIndex(tema);
+    const int tema = m_model->PridejTema(txtTema->text());
+    Vyber(m_model->IndexTematu(tema));
     txtTajenka->setFocus();
-    Zmeneno(QStringLiteral("Přidáno téma ") + VUvozovkach(m_seznam.Temata().at(tema).nazev) + QLatin1Char('.'));
+    Zmeneno(QStringLiteral("Přidáno téma ") + Nazev(m_model->Seznam().Temata().at(tema).nazev) + QLatin1Char('.'));
 }
 
 void frmTajenky::cmdPrejmenovatTema_Click()
@@ -511,11 +461,10 @@ void frmTajenky::cmdPrejmenovatTema_Click()
     const int tema = VybraneTema();
     if (!cmdPrejmenovatTema->isEnabled() || tema < 0)
         return;
-    const QString puvodni = NazevTematu(m_seznam.Temata().at(tema));
-    m_seznam.PrejmenujTema(tema, txtTema->text());
-    ZobrazTema(tema);
-    Zmeneno(QStringLiteral("Téma ") + VUvozovkach(puvodni) + QStringLiteral(" přejmenováno na ")
-            + VUvozovkach(m_seznam.Temata().at(tema).nazev) + QLatin1Char('.'));
+    const QString puvodni = NazevTematu(m_model->Seznam().Temata().at(tema));
+    m_model->PrejmenujTema(tema, txtTema->text());
+    Zmeneno(QStringLiteral("Téma ") + Nazev(puvodni) + QStringLiteral(" přejmenováno na ")
+            + Nazev(m_model->Seznam().Temata().at(tema).nazev) + QLatin1Char('.'));
 }
 
 void frmTajenky::cmdOdebratTema_Click()
@@ -523,26 +472,22 @@ void frmTajenky::cmdOdebratTema_Click()
     const int tema = VybraneTema();
     if (tema < 0)
         return;
-    const Tema &odebirane = m_seznam.Temata().at(tema);
+    const Tema &odebirane = m_model->Seznam().Temata().at(tema);
     const QString nazev = NazevTematu(odebirane);
     if (odebirane.PocetTajenek() > 0) {
         const platform::Odpoved odpoved = platform::UkazZpravu(
-            {QStringLiteral("Odebrat téma ") + VUvozovkach(nazev) + QStringLiteral(" i s jeho tajenkami?\r\r")
-                 + QStringLiteral("Počet tajenek v tématu: %1.").arg(odebirane.PocetTajenek()),
+            {QStringLiteral("Odebrat téma ") + Nazev(nazev) + QStringLiteral(" i s jeho tajenkami?\r\r")
+                 + QStringLiteral("Počet tajenek v tématu: %1.").arg(CeskeCislo(odebirane.PocetTajenek())),
              QStringLiteral("Odebrat téma"), platform::Ikona::Varovani, platform::Tlacitka::AnoNe});
         if (odpoved != platform::Odpoved::Ano)
             return;
     }
-    QTreeWidgetItem *polozka = trvSeznam->topLevelItem(tema);
-    for (int i = 0; i < polozka->childCount(); ++i)
-        m_chybne.removeAll(polozka->child(i));
-    m_seznam.OdeberTema(tema);
-    m_synchronizace = true;
-    delete polozka;
-    m_synchronizace = false;
-    ZobrazTemata();
-    cboTema_Changed(cboTema->currentIndex());
-    Zmeneno(QStringLiteral("Odebráno téma ") + VUvozovkach(nazev) + QLatin1Char('.'));
+    m_model->OdeberTema(tema);
+    // The theme below takes the place, or the one above.
+    const int temat = m_model->rowCount();
+    if (temat > 0)
+        Vyber(m_model->IndexTematu(qMin(tema, temat - 1)));
+    Zmeneno(QStringLiteral("Odebráno téma ") + Nazev(nazev) + QLatin1Char('.'));
 }
 
 // ---------------------------------------------------------------- a text file
@@ -567,25 +512,25 @@ void frmTajenky::cmdNacist_Click()
                                                                                : QStringLiteral("Soubor nelze přečíst.")));
         return;
     }
-    const Dovoz dovoz = RozeberDovoz(std::get<QByteArray>(obsah), m_seznam);
+    const Dovoz dovoz = RozeberDovoz(std::get<QByteArray>(obsah), m_model->Seznam());
     if (dovoz.chyba || dovoz.radky.isEmpty()) {
         oznam(hlava + dovoz.chyba.value_or(QStringLiteral("Soubor neobsahuje žádný řádek s textem.")));
         return;
     }
-    frmDovoz nahled(cesta, dovoz, m_seznam, this);
+    frmDovoz nahled(cesta, dovoz, m_model->Seznam(), this);
     if (nahled.exec() != QDialog::Accepted)
         return;
 
-    int tema = m_seznam.NajdiTema(nahled.Tema());
+    int tema = m_model->Seznam().NajdiTema(nahled.Tema());
     if (tema < 0)
-        tema = m_seznam.PridejTema(nahled.Tema());
+        tema = m_model->PridejTema(nahled.Tema());
     const QStringList prijate = dovoz.Prijate();
-    m_seznam.PridejTajenky(tema, prijate);
-    ZobrazSeznam();
-    cboTema->setCurrentIndex(tema);
-    trvSeznam->topLevelItem(tema)->setExpanded(true);
-    Zmeneno(QStringLiteral("Tajenky přidané ze souboru: %1 (téma ").arg(prijate.size())
-            + VUvozovkach(m_seznam.Temata().at(tema).nazev) + QStringLiteral(")."));
+    m_model->PridejTajenky(tema, prijate);
+    const QModelIndex radekTematu = m_model->IndexTematu(tema);
+    trvSeznam->expand(radekTematu);
+    Vyber(radekTematu);
+    Zmeneno(QStringLiteral("Tajenky přidané ze souboru: %1 (téma ").arg(CeskeCislo(prijate.size()))
+            + Nazev(m_model->Seznam().Temata().at(tema).nazev) + QStringLiteral(")."));
 }
 
 // ---------------------------------------------------------------- saving and the way back
@@ -594,16 +539,9 @@ void frmTajenky::cmdUlozit_Click()
 {
     if (!cmdUlozit->isEnabled())
         return;
-    const std::optional<QByteArray> obsah = m_seznam.Obsah();
+    const std::optional<QByteArray> obsah = m_model->Seznam().Obsah();
     if (!obsah)
         return;
-    // The game's own check has the last word: what it would refuse is never written.
-    const VysledekSeznamu kontrola = NactiSeznam(*obsah);
-    if (const auto *chyba = std::get_if<ChybaSeznamu>(&kontrola)) {
-        platform::UkazZpravu({QStringLiteral("Seznam tajenek nelze uložit.\r\r") + chyba->Zprava(), Titulek,
-                              platform::Ikona::Varovani, platform::Tlacitka::OK});
-        return;
-    }
     if (const std::optional<platform::ChybaSouboru> proc = platform::ZapisAtomicky(platform::HracuvSoubor(Soubor), *obsah)) {
         platform::UkazZpravu({QStringLiteral("Seznam tajenek se nepodařilo uložit.\r\r") + proc->Veta(), Titulek,
                               platform::Ikona::Varovani, platform::Tlacitka::OK});
@@ -694,7 +632,7 @@ bool frmTajenky::eventFilter(QObject *objekt, QEvent *udalost)
     if (objekt == trvSeznam && klavesa->key() == Qt::Key_Delete) {
         if (VybranaTajenka())
             cmdOdebrat_Click();
-        else if (trvSeznam->currentItem())
+        else if (trvSeznam->currentIndex().isValid())
             cmdOdebratTema_Click();
         return true;
     }

@@ -8,11 +8,13 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QModelIndex;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 namespace words {
+
+class ModelTajenek;
 
 // The shipped word list as built into the program: the way back even when the portable
 // Data/Tajenky.txt has been overwritten.
@@ -20,7 +22,8 @@ QByteArray PuvodniSeznam();
 
 // The word list window: the list the game uses, grouped by its themes, to add, change and
 // remove words and themes, to take words from a text file, to save, and to go back to the
-// shipped list. It shows what the model of UpravySeznamu says and decides nothing itself.
+// shipped list. It shows what the model of UpravySeznamu says and decides nothing itself; the
+// list is shown and edited through ModelTajenek.
 class frmTajenky : public QDialog
 {
     Q_OBJECT
@@ -30,7 +33,7 @@ public:
 
     // True once the list on disk has changed (saved or restored): the game reads it again.
     bool Ulozeno() const { return m_ulozeno; }
-    const UpravySeznamu &Seznam() const { return m_seznam; }
+    const UpravySeznamu &Seznam() const;
 
     // The file dialog of "Načíst ze souboru"; tests give the path instead.
     using VyberSouboru = std::function<QString(QWidget *)>;
@@ -38,7 +41,7 @@ public:
 
     void reject() override;
 
-    QTreeWidget *trvSeznam;
+    QTreeView *trvSeznam;
     QLineEdit *txtTajenka;
     QLabel *lblDuvod;
     QComboBox *cboTema;
@@ -63,19 +66,14 @@ protected:
 private:
     void VytvorOvladaci();
     void Nacti();
-    void ZobrazSeznam();
-    void ZobrazTemata();
-    void ZobrazTema(int tema);
-    void ObnovKontrolu();
     void ObnovTlacitka();
     void Zmeneno(const QString &akce);
 
     std::optional<MistoTajenky> VybranaTajenka() const;
     int VybraneTema() const;
-    QTreeWidgetItem *Polozka(MistoTajenky misto) const;
-    void Vyber(QTreeWidgetItem *polozka);
+    void Vyber(const QModelIndex &radek);
 
-    void trvSeznam_CurrentChanged();
+    void trvSeznam_CurrentChanged(const QModelIndex &radek);
     void cboTema_Changed(int index);
     void cmdPridat_Click();
     void cmdZmenit_Click();
@@ -87,13 +85,10 @@ private:
     void cmdObnovit_Click();
     void cmdUlozit_Click();
 
-    UpravySeznamu m_seznam;
-    KontrolaSeznamu m_kontrola;
-    QList<QTreeWidgetItem *> m_chybne; // entries that show a fault now
-    QString m_akce;                    // what the last action did, for the status line
+    ModelTajenek *m_model;
+    QString m_akce; // what the last action did, for the status line
     bool m_zmeneno = false;
     bool m_ulozeno = false;
-    bool m_synchronizace = false; // the tree and the theme box follow each other
     VyberSouboru m_vyberSouboru;
 };
 
