@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -220,7 +219,7 @@ private slots:
     void pristupoveKlavesy();
     void pristupneNazvy();
     void velikostOkna();
-    void rychlostOtevreni();
+    void otevreniDodanehoSeznamu();
 };
 
 void TestTajenky::cleanup()
@@ -1244,28 +1243,20 @@ void TestTajenky::velikostOkna()
     okno.close();
 }
 
-void TestTajenky::rychlostOtevreni()
+void TestTajenky::otevreniDodanehoSeznamu()
 {
-    // Opening the window on the shipped list (thousands of words) and checking it is quick.
+    // The window opens on the shipped list (thousands of words) without a fault, and typing
+    // into its box on the full list works; how long it takes is measured by
+    // bench/bench_tajenky.
     Fixture fixture;
     fixture.ZapisSoubor(QStringLiteral("Tajenky.txt"), Obsah(QStringLiteral(KOLOVRAT_DATA_DIR "/Tajenky.txt")));
-    QElapsedTimer mereni;
-    mereni.start();
     frmTajenky okno;
     okno.show();
-    QCoreApplication::processEvents();
-    const qint64 ms = mereni.elapsed();
-    qInfo("open the window and check the shipped list (%lld words): %lld ms", qlonglong(okno.Seznam().PocetTajenek()),
-          qlonglong(ms));
     QVERIFY(okno.Seznam().PocetTajenek() >= 2500);
-    QVERIFY(okno.cmdUlozit->toolTip() == QStringLiteral("Seznam nebyl změněn."));
-    // A generous bound for a loaded machine and a debug build; the figure itself is reported.
-    QVERIFY2(ms < 3000, qPrintable(QString::number(ms)));
-
-    // A key in the box on the full list costs little too.
-    mereni.restart();
+    QCOMPARE(okno.cmdUlozit->toolTip(), QStringLiteral("Seznam nebyl změněn."));
     Pis(okno.txtTajenka, "kočkodan");
-    QVERIFY2(mereni.elapsed() < 500, qPrintable(QString::number(mereni.elapsed())));
+    QCOMPARE(okno.txtTajenka->text(), QStringLiteral("KOČKODAN"));
+    QVERIFY(okno.cmdPridat->isEnabled());
     okno.close();
 }
 
