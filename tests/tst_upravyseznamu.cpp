@@ -587,6 +587,8 @@ void TestUpravySeznamu::pravidlaJakoHra()
     UpravySeznamu seznam;
     seznam.PridejTajenky(seznam.PridejTema(QStringLiteral("Téma")), druhe);
     QCOMPARE(PravidloUpravy(seznam.ZkontrolujTajenku(UpravZadani(radek))), pravidlo);
+    if (druhe.isEmpty())
+        QCOMPARE(PravidloUpravy(ChybaZadani(UpravZadani(radek))), pravidlo);
 
     seznam.PridejTajenku(0, radek);
     const KontrolaSeznamu kontrola = seznam.Zkontroluj();

@@ -121,7 +121,7 @@ ChybaUpravy Shoda(ChybaUpravy::Shoda shoda, const QString &tema, int radek = 0)
 
 // An entry checked with the rules of a word line, in their order; shoda is the fault to
 // give when an equal entry exists.
-std::optional<ChybaUpravy> Chyba(const QString &velka, const std::optional<ChybaUpravy> &shoda)
+std::optional<ChybaUpravy> PrvniChyba(const QString &velka, const std::optional<ChybaUpravy> &shoda)
 {
     if (velka.isEmpty())
         return Chyba(ChybaUpravy::Druh::PrazdnaTajenka);
@@ -238,7 +238,7 @@ QString UpravZadani(const QString &zadani)
 
 std::optional<ChybaUpravy> ChybaZadani(const QString &tajenka)
 {
-    return Chyba(tajenka, std::nullopt);
+    return PrvniChyba(tajenka, std::nullopt);
 }
 
 QString PocetTajenekText(qsizetype pocet)
@@ -442,7 +442,7 @@ std::optional<ChybaUpravy> UpravySeznamu::ZkontrolujTajenku(const QString &tajen
     std::optional<ChybaUpravy> shoda;
     if (const std::optional<MistoTajenky> stejna = NajdiStejnou(tajenka, krome))
         shoda = Shoda(ChybaUpravy::Shoda::VSeznamu, m_temata.at(stejna->tema).nazev);
-    return Chyba(tajenka, shoda);
+    return PrvniChyba(tajenka, shoda);
 }
 
 std::optional<ChybaUpravy> UpravySeznamu::ZkontrolujNazevTematu(const QString &nazev, int krome) const
@@ -496,7 +496,7 @@ KontrolaSeznamu UpravySeznamu::Zkontroluj() const
                 const MistoTajenky jina = stejne.front() == misto ? stejne.at(1) : stejne.front();
                 shoda = Shoda(ChybaUpravy::Shoda::Vicekrat, m_temata.at(jina.tema).nazev);
             }
-            if (const std::optional<ChybaUpravy> chyba = Chyba(velka, shoda))
+            if (const std::optional<ChybaUpravy> chyba = PrvniChyba(velka, shoda))
                 kontrola.chyby.append({misto, *chyba, chyba->Veta()});
         }
     }
@@ -627,7 +627,7 @@ Dovoz RozeberDovoz(const QByteArray &obsah, const UpravySeznamu &seznam)
             std::optional<ChybaUpravy> shoda;
             if (const auto drive = prijate.constFind(radek.tajenka); drive != prijate.cend())
                 shoda = Shoda(ChybaUpravy::Shoda::DrivejsiRadek, QString(), *drive);
-            radek.odmitnuti = Chyba(radek.tajenka, shoda);
+            radek.odmitnuti = PrvniChyba(radek.tajenka, shoda);
             if (!radek.odmitnuti)
                 prijate.insert(radek.tajenka, radek.cislo);
         }

@@ -48,23 +48,23 @@ struct ChybaUpravy
     enum class Druh {
         // An entry, or a line of a file taken in.
         PrazdnaTajenka,
-        Poznamka,        // a line taken in that starts with "!"
-        PorusenePravidlo, // a rule of a word line: `pravidlo`
+        Poznamka,             // a line taken in that starts with "!"
+        PorusenePravidlo,     // it breaks a rule of a word line: `pravidlo`
         // A theme name.
         ZadnyNazev,
-        NeulozitelneZnaky, // `znaky` have no place in Windows-1250
-        RidiciZnaky,       // `znaky` would break the comment line
-        ObsazenyNazev,     // `tema` has the name already
+        NeulozitelneZnaky,    // `znaky` have no place in Windows-1250
+        RidiciZnaky,          // `znaky` would break the comment line
+        ObsazenyNazev,        // `tema` has the name already
         // The list, or a file taken in, as a whole.
         ZadnaTajenka,
         SeznamPrilisDlouhy,   // more lines than the game counts
-        SouborPrilisDlouhy,
+        SouborPrilisDlouhy,   // the same of a file taken in
         NeulozitelnaPoznamka, // a comment holds a character Windows-1250 lacks
     };
     // For Pravidlo::Jedinecnost: what the equal entry is.
     enum class Shoda {
-        VSeznamu,   // an entry of the list, in `tema`
-        Vicekrat,   // the entry stands in the list more than once, also in `tema`
+        VSeznamu,      // an entry of the list, in `tema`
+        Vicekrat,      // the entry stands in the list more than once, also in `tema`
         DrivejsiRadek, // a line taken in before, line `radek` of the file
     };
 
@@ -104,8 +104,8 @@ struct KontrolaSeznamu
 // The entry as the game will show it: spaces at the ends dropped, upper-cased.
 QString UpravZadani(const QString &zadani);
 
-// The checks of one entry (upper-cased) that need no other entry: not empty, and the rules
-// of a word line but that of equal lines.
+// The checks of one entry (upper-cased) that need no other entry: not empty, and every rule
+// of a word line except that of equal lines.
 std::optional<ChybaUpravy> ChybaZadani(const QString &tajenka);
 
 // The theme shown for words under no heading.
