@@ -3,6 +3,7 @@
 // the first cost hundreds of times the second.
 #include "platform/Soubory.h"
 #include "words/SeznamTajenek.h"
+#include "words/UpravySeznamu.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -77,6 +78,38 @@ void BM_NacteniAKontrola(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NacteniAKontrola)->Unit(benchmark::kMillisecond);
+
+// A UTF-32 text file of as many different characters as the argument says, none of them a
+// line end, taken in for import: each character is refused, so the reason's search for
+// characters already named must not grow with the characters seen. 2^20 characters is a
+// 4 MB file.
+QByteArray RuzneZnaky(qsizetype pocet)
+{
+    QByteArray obsah("\xFF\xFE\0\0", 4);
+    obsah.reserve(4 * (pocet + 1));
+    char32_t kod = 0x80;
+    for (qsizetype i = 0; i < pocet; ++i, ++kod) {
+        if (kod == 0xD800)
+            kod = 0xE000; // no halves of surrogate pairs
+        for (int bajt = 0; bajt < 4; ++bajt)
+            obsah.append(char((kod >> (8 * bajt)) & 0xFF));
+    }
+    return obsah;
+}
+
+void BM_DovozRuznychZnaku(benchmark::State &state)
+{
+    const QByteArray obsah = RuzneZnaky(state.range(0));
+    const UpravySeznamu seznam;
+    for (auto _ : state) {
+        const Dovoz dovoz = RozeberDovoz(obsah, seznam);
+        if (dovoz.radky.size() != 1 || !dovoz.radky.front().duvod)
+            state.SkipWithError("the line should have been refused");
+        benchmark::DoNotOptimize(dovoz);
+    }
+    state.SetBytesProcessed(state.iterations() * obsah.size());
+}
+BENCHMARK(BM_DovozRuznychZnaku)->RangeMultiplier(4)->Range(1 << 14, 1 << 20)->Unit(benchmark::kMillisecond);
 
 // Prints the ratio of the two costs after the usual table.
 class Reporter : public benchmark::ConsoleReporter

@@ -101,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // A fault in a line: that line as written, failing this check and passing the earlier ones.
+    POZADUJ(chyba.druh == Druh::ChybnaTajenka);
     POZADUJ(chyba.radek >= 1 && chyba.radek <= radku);
     const QString &radek = radky.at(chyba.radek - 1);
     POZADUJ(chyba.text == radek);
@@ -111,11 +112,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (JeSlovniRadek(r))
             ++vyskyty[VelkaPismena(r)];
     const bool shodne = vyskyty.value(VelkaPismena(radek)) > 1;
-    switch (chyba.druh) {
-    case Druh::NepovoleneZnaky:
+    switch (chyba.pravidlo) {
+    case Pravidlo::Znaky:
         POZADUJ(!PovoleneZnaky(radek));
         break;
-    case Druh::ShodnaSlova:
+    case Pravidlo::Jedinecnost:
         POZADUJ(PovoleneZnaky(radek) && shodne);
         POZADUJ(chyba.druhyRadek > chyba.radek && chyba.druhyRadek <= radku);
         POZADUJ(chyba.druhyText == radky.at(chyba.druhyRadek - 1));
@@ -124,18 +125,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int i = chyba.radek; i < chyba.druhyRadek - 1; ++i)
             POZADUJ(VelkaPismena(radky.at(i)) != VelkaPismena(radek) || !JeSlovniRadek(radky.at(i)));
         break;
-    case Druh::DvojitaMezera:
+    case Pravidlo::JednaMezera:
         POZADUJ(PovoleneZnaky(radek) && !shodne && DvojitaMezera(radek));
         break;
-    case Druh::PrilisDlouhe:
+    case Pravidlo::NejvyseZnaku:
         POZADUJ(PovoleneZnaky(radek) && !shodne && !DvojitaMezera(radek) && PrilisDlouhe(radek));
         break;
-    case Druh::PrilisKratke:
+    case Pravidlo::AlesponPismen:
         POZADUJ(PovoleneZnaky(radek) && !shodne && !DvojitaMezera(radek) && !PrilisDlouhe(radek)
                 && PrilisKratke(radek));
         break;
-    default:
-        Selhani("unexpected kind of fault", __FILE__, __LINE__);
     }
 
     // It is the earliest faulty word line: every word line above it passes every check.

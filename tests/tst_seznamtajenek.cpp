@@ -1,7 +1,9 @@
 #include "platform/Soubory.h"
 #include "words/SeznamTajenek.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,7 +34,11 @@ private slots:
     void prilisMnohoRadku();
     void citaceVeZprave_data();
     void citaceVeZprave();
+    void citaceShodnychRadku();
+    void obrovskyRadek();
     void zpravaChybejicihoSouboru();
+    void zpravyNazyvajiSoubor_data();
+    void zpravyNazyvajiSoubor();
     void dodanySeznamProjde();
 };
 
@@ -150,14 +156,26 @@ void TestSeznamTajenek::citaceVeZprave_data()
 {
     QTest::addColumn<QString>("obsah");
     QTest::addColumn<QString>("citace"); // the quoted line as the message shows it
-    const QString slov = QStringList(QList<QString>(3000, QStringLiteral("KOČKA"))).join(QLatin1Char('\n'));
+    const QString tri = QChar(0x2026);
+    const auto radky = [](int pocet, const QString &radek) {
+        return QStringList(QList<QString>(pocet, radek)).join(QLatin1Char('\n'));
+    };
+    const QString sirka = QString(ZnakuNaRadekCitace, QLatin1Char('D')); // one full line of the box
     QTest::newRow("41 characters fit whole") << QString(41, QLatin1Char('A')) << QString(41, QLatin1Char('A'));
     QTest::newRow("200 characters fit whole") << QString(200, QLatin1Char('B')) << QString(200, QLatin1Char('B'));
+    QTest::newRow("ten lines of the box fit whole") << QString(600, QLatin1Char('C')) << QString(600, QLatin1Char('C'));
     QTest::newRow("a longer line is cut to its start")
-        << QString(5000, QLatin1Char('C')) << QString(200, QLatin1Char('C')) + QChar(0x2026);
-    QTest::newRow("LF line ends: three lines of the box at most")
-        << QStringLiteral("PES\nLES\nVES\nNOS\nKOS") << QStringLiteral("PES\nLES\nVES") + QChar(0x2026);
-    QTest::newRow("a whole LF list as one line") << slov << QStringLiteral("KOČKA\nKOČKA\nKOČKA") + QChar(0x2026);
+        << QString(5000, QLatin1Char('C')) << QString(600, QLatin1Char('C')) + tri;
+    QTest::newRow("a three-word LF-only list is quoted whole") << "pes\nkos\nmyš" << "pes\nkos\nmyš";
+    QTest::newRow("LF line ends: five lines fit whole") << "PES\nLES\nVES\nNOS\nKOS" << "PES\nLES\nVES\nNOS\nKOS";
+    QTest::newRow("lone CRs count as line breaks too") << radky(10, "ŽÁBA").replace('\n', '\r') << radky(10, "ŽÁBA").replace('\n', '\r');
+    QTest::newRow("ten LF lines fit whole") << radky(10, "KOČKA") << radky(10, "KOČKA");
+    QTest::newRow("a whole LF list as one line: ten lines of it")
+        << radky(3000, "KOČKA") << radky(10, "KOČKA") + tri;
+    QTest::newRow("a long stretch wraps and takes lines of its own")
+        << radky(8, "KOS") + "\n" + sirka + "D" + "\nLES" << radky(8, "KOS") + "\n" + sirka + "D" + tri;
+    QTest::newRow("a stretch just as wide as the box takes one line")
+        << radky(9, "KOS") + "\n" + sirka << radky(9, "KOS") + "\n" + sirka;
 }
 
 void TestSeznamTajenek::citaceVeZprave()
@@ -173,18 +191,104 @@ void TestSeznamTajenek::citaceVeZprave()
     QCOMPARE(chyba->text, obsah); // the fault itself keeps the whole line
 }
 
+void TestSeznamTajenek::citaceShodnychRadku()
+{
+    // Two equal lines share the room of one quotation: short ones stay whole, long ones are
+    // cut alike.
+    const QString dlouhy = QString(1000, QLatin1Char('F'));
+    const QString pulka = QString(NejviceRadkuCitace / 2 * ZnakuNaRadekCitace, QLatin1Char('F')) + QChar(0x2026);
+    const VysledekSeznamu vysledek = NactiSeznam(Soubor(dlouhy + "\r\nPES\r\n" + dlouhy.toLower()));
+    const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
+    QVERIFY(chyba);
+    QCOMPARE(chyba->Zprava(), Hlava() + "\r\nřádek 1: \"" + pulka + "\" a řádek 3: \"" + pulka.toLower()
+                                  + "\"\r\rPříčina = shodná slova.");
+}
+
+void TestSeznamTajenek::obrovskyRadek()
+{
+    // The largest file the game reads, all of it one line (LF line ends): its message is
+    // built from the start of the line only, and is as short as any other.
+    QByteArray obsah(NejvetsiSoubor, 'A');
+    for (qsizetype i = 5; i < obsah.size(); i += 6)
+        obsah[i] = '\n';
+    const VysledekSeznamu vysledek = NactiSeznam(obsah);
+    const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
+    QVERIFY(chyba);
+    QCOMPARE(chyba->text.size(), NejvetsiSoubor);
+    const QString radek = QStringLiteral("AAAAA");
+    QCOMPARE(chyba->Zprava(), Hlava() + "\r\nřádek 1: \"" + QStringList(QList<QString>(10, radek)).join('\n') + QChar(0x2026)
+                                  + "\"\r\rPříčina = nepovolené znaky.");
+}
+
 void TestSeznamTajenek::zpravaChybejicihoSouboru()
 {
-    // A list that is not there, or is no file the game can read, is reported as missing.
+    // A list that is not there, or is no file the game can read, is reported as missing: the
+    // portable copy's Data/Tajenky.txt as it always was, any other file by its full path.
     QTemporaryDir slozka;
     QVERIFY(slozka.isValid());
+    QVERIFY(QDir(slozka.path()).mkpath(QStringLiteral("Data/Tajenky.txt/slozka")));
+    QVERIFY(QDir(slozka.path()).mkpath(QStringLiteral("Kolovrat")));
     const QString zprava = QStringLiteral("Ve složce \"Data\" nebyl nalezen soubor tajenek (\"Tajenky.txt\").");
-    for (const QString &cesta : {slozka.filePath(QStringLiteral("Tajenky.txt")), slozka.path()}) {
+    const QList<std::pair<QString, QString>> pripady{
+        {QStringLiteral("Data/Tajenky.txt"), zprava}, // a folder of that name
+        {QStringLiteral("Kolovrat/Tajenky.txt"), {}},
+        {QStringLiteral("Kolovrat"), {}},
+    };
+    for (const auto &[podcesta, ocekavana] : pripady) {
+        const QString cesta = slozka.filePath(podcesta);
         const VysledekSeznamu vysledek = NactiSouborSeznamu(cesta);
         const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
         QVERIFY2(chyba, qPrintable(cesta));
+        QCOMPARE(chyba->druh, ChybaSeznamu::Druh::ChybiSoubor);
+        QCOMPARE(chyba->Zprava(), ocekavana.isEmpty() ? "Nebyl nalezen soubor tajenek \"" + QDir::toNativeSeparators(cesta) + "\"."
+                                                      : ocekavana);
+    }
+}
+
+void TestSeznamTajenek::zpravyNazyvajiSoubor_data()
+{
+    QTest::addColumn<QString>("podcesta");
+    QTest::addColumn<bool>("celaCesta"); // the message names the file by its full path
+    QTest::newRow("the portable Data/Tajenky.txt") << "hra/Data/Tajenky.txt" << false;
+    QTest::newRow("the player's own list") << "home/.local/share/Kolovrat/Tajenky.txt" << true;
+    QTest::newRow("an installed copy's list") << "usr/share/games/kolovrat/Tajenky.txt" << true;
+    QTest::newRow("another name in Data") << "hra/Data/Slova.txt" << true;
+}
+
+void TestSeznamTajenek::zpravyNazyvajiSoubor()
+{
+    // Faults in a file other than the portable copy's Data/Tajenky.txt say which file they
+    // are in, whatever the fault.
+    QFETCH(QString, podcesta);
+    QFETCH(bool, celaCesta);
+    QTemporaryDir slozka;
+    QVERIFY(slozka.isValid());
+    const QString cesta = slozka.filePath(podcesta);
+    QVERIFY(QDir().mkpath(QFileInfo(cesta).path()));
+    const QString hlava = celaCesta ? "Byla nalezena chyba v souboru \"" + QDir::toNativeSeparators(cesta) + "\"."
+                                    : Hlava();
+    const QList<std::pair<QByteArray, QString>> pripady{
+        {Soubor("PES\r\nKOČKA1"), hlava + "\r\nřádek 2: \"KOČKA1\"\r\rPříčina = nepovolené znaky."},
+        {"OSEL\r\nosel", hlava + "\r\nřádek 1: \"OSEL\" a řádek 2: \"osel\"\r\rPříčina = shodná slova."},
+        {"! nic", hlava + "\r\rPříčina = soubor neobsahuje tajenky."},
+        {QByteArray(NejvetsiSoubor + 1, 'A'), hlava + "\r\rPříčina = soubor je příliš velký."},
+    };
+    for (const auto &[obsah, zprava] : pripady) {
+        QFile soubor(cesta);
+        QVERIFY(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        soubor.write(obsah);
+        soubor.close();
+        const VysledekSeznamu vysledek = NactiSouborSeznamu(cesta);
+        const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
+        QVERIFY2(chyba, obsah.left(20).constData());
         QCOMPARE(chyba->Zprava(), zprava);
     }
+    // A good list is read from any place.
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    soubor.write("PES\r\n");
+    soubor.close();
+    QVERIFY(std::holds_alternative<SeznamTajenek>(NactiSouborSeznamu(cesta)));
 }
 
 void TestSeznamTajenek::dodanySeznamProjde()

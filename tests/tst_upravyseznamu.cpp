@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +58,26 @@ QStringList Nazvy(const UpravySeznamu &seznam)
     return nazvy;
 }
 
+// The rule the first faulty line breaks as the game reads the file, or -1 when it starts.
+int PravidloHry(const QByteArray &obsah, int *radek = nullptr)
+{
+    const VysledekSeznamu vysledek = NactiSeznam(obsah);
+    const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
+    if (!chyba)
+        return -1;
+    if (radek)
+        *radek = chyba->radek;
+    return chyba->druh == ChybaSeznamu::Druh::ChybnaTajenka ? int(chyba->pravidlo) : -2;
+}
+
+// The same for a fault the editor found: -1 for none, -2 for one that is no rule of a line.
+int PravidloUpravy(const std::optional<ChybaUpravy> &chyba)
+{
+    if (!chyba)
+        return -1;
+    return chyba->druh == ChybaUpravy::Druh::PorusenePravidlo ? int(chyba->pravidlo) : -2;
+}
+
 QStringList TajenkySouboru(const QByteArray &obsah)
 {
     const VysledekSeznamu vysledek = NactiSeznam(obsah);
@@ -89,6 +111,10 @@ private slots:
     void dovoz();
     void dovozNeulozitelnychZnaku();
     void dovozPrilisMnohoRadku();
+    void dovozMilionuRuznychZnaku();
+    void pravidlaJakoHra_data();
+    void pravidlaJakoHra();
+    void upravenySeznamHraNacte();
     void pocetTajenek_data();
     void pocetTajenek();
 };
@@ -117,7 +143,7 @@ void TestUpravySeznamu::tajenka_data()
     QTest::newRow("at most five characters named")
         << "a1b2c3d4e5f6" << "A1B2C3D4E5F6" << "Nepovolené znaky \"1\", \"2\", \"3\", \"4\", \"5\" a další." + Povolena;
     QTest::newRow("comment mark") << "!komentář" << "!KOMENTÁŘ" << "Nepovolený znak \"!\"." + Povolena;
-    QTest::newRow("equal entry in other case") << "pes" << "PES" << "Tajenka už v seznamu je (téma \"Zvířata\").";
+    QTest::newRow("equal entry in other case") << "pes" << "PES" << "Tajenka už je v seznamu (téma \"Zvířata\").";
     QTest::newRow("characters checked before equality") << "kočka1" << "KOČKA1" << "Nepovolený znak \"1\"." + Povolena;
     QTest::newRow("double space") << "velký  pes" << "VELKÝ  PES" << "Tajenka obsahuje dvojitou mezeru.";
     QTest::newRow("41 characters") << dlouha << dlouha << "Tajenka je delší než 40 znaků (má 41).";
@@ -139,7 +165,7 @@ void TestUpravySeznamu::tajenka()
     // What the editor accepts, the game accepts in a file of that one word, and the reverse
     // (a word that Windows-1250 cannot even hold never reaches the game).
     const std::optional<QByteArray> soubor = platform::TextDoWindows1250(tajenka);
-    if (duvod.isEmpty() || duvod.startsWith(QStringLiteral("Tajenka už"))) {
+    if (duvod.isEmpty() || duvod.startsWith(QStringLiteral("Tajenka už je"))) {
         QVERIFY(soubor);
         QCOMPARE(TajenkySouboru(*soubor), QStringList{tajenka});
     } else if (soubor) {
@@ -157,10 +183,10 @@ void TestUpravySeznamu::zmenaNaSebeSama()
     QVERIFY(!seznam.ChybaTajenky(QStringLiteral("PES"), pes));
     QVERIFY(seznam.ChybaTajenky(QStringLiteral("PES")));
     QCOMPARE(seznam.ChybaTajenky(QStringLiteral("STROM"), pes).value_or(QString()),
-             QStringLiteral("Tajenka už v seznamu je (téma \"Rostliny\")."));
+             QStringLiteral("Tajenka už je v seznamu (téma \"Rostliny\")."));
     // The lower-case word of the file is equal to its capitals.
     QCOMPARE(seznam.ChybaTajenky(QStringLiteral("PAMPELIŠKA")).value_or(QString()),
-             QStringLiteral("Tajenka už v seznamu je (téma \"Rostliny\")."));
+             QStringLiteral("Tajenka už je v seznamu (téma \"Rostliny\")."));
     // After the change the old text is free and the new one taken.
     seznam.ZmenTajenku(pes, QStringLiteral("jezevčík"));
     QVERIFY(!seznam.ChybaTajenky(QStringLiteral("PES")));
@@ -174,9 +200,9 @@ void TestUpravySeznamu::nazevTematu_data()
     QTest::addColumn<QString>("duvod");
     QTest::newRow("a new name") << "Moje slova" << -1 << "";
     QTest::newRow("empty") << "  " << -1 << "Zadejte název tématu.";
-    QTest::newRow("taken, in another case") << "zvířata" << -1 << "Téma \"Zvířata\" už v seznamu je.";
+    QTest::newRow("taken, in another case") << "zvířata" << -1 << "Téma \"Zvířata\" už existuje.";
     QTest::newRow("the theme's own name when renaming it") << "zvířata" << 0 << "";
-    QTest::newRow("another theme's name when renaming") << "Rostliny" << 0 << "Téma \"Rostliny\" už v seznamu je.";
+    QTest::newRow("another theme's name when renaming") << "Rostliny" << 0 << "Téma \"Rostliny\" už existuje.";
     QTest::newRow("characters Windows-1250 cannot hold")
         << "Кот" << -1 << "Znaky \"К\", \"о\" a \"т\" nelze v souboru tajenek uložit.";
     // Polish letters are in Windows-1250: fine in a comment, though never in a word.
@@ -377,7 +403,7 @@ void TestUpravySeznamu::prazdnyAPrilisDlouhySeznam()
     }
     dlouhy.PridejTajenky(0, slova.mid(0, 32766));
     QCOMPARE(dlouhy.PocetRadku(), 32768);
-    QCOMPARE(dlouhy.Zkontroluj().celkova.value_or(QString()), QStringLiteral("Seznam má více než 32767 řádků."));
+    QCOMPARE(dlouhy.Zkontroluj().celkova.value_or(ChybaUpravy()).Veta(), QStringLiteral("Seznam má více než 32\u00a0767 řádků."));
     QVERIFY(TajenkySouboru(*dlouhy.Obsah()).front().startsWith(QStringLiteral("refused")));
     dlouhy.OdeberTajenku({0, 0});
     QVERIFY(dlouhy.Zkontroluj().JeVPoradku());
@@ -442,7 +468,7 @@ void TestUpravySeznamu::dovoz()
         vysledek << QString::number(radek.cislo) + ": " + radek.tajenka + " " + radek.duvod.value_or("taken");
     const QString kratka = QStringLiteral("Tajenka musí mít alespoň 3 písmena (mezery se nepočítají).");
     QCOMPARE(vysledek, (QStringList{
-                           "1: ŽIRAFA Tajenka už v seznamu je (téma \"Zvířata\").",
+                           "1: ŽIRAFA Tajenka už je v seznamu (téma \"Zvířata\").",
                            "2: VELBLOUD taken",
                            "5: KOČKA2 Nepovolený znak \"2\"." + Povolena,
                            "6: VELBLOUD Stejná tajenka už je na řádku 2.",
@@ -483,8 +509,157 @@ void TestUpravySeznamu::dovozPrilisMnohoRadku()
         soubor += "\n";
     QVERIFY(!RozeberDovoz(soubor.chopped(1), seznam).chyba);
     const Dovoz dovoz = RozeberDovoz(soubor + "pes", seznam);
-    QCOMPARE(dovoz.chyba.value_or(QString()), QStringLiteral("Soubor má více než 32767 řádků."));
+    QCOMPARE(dovoz.chyba.value_or(QString()), QStringLiteral("Soubor má více než 32\u00a0767 řádků."));
+    QCOMPARE(dovoz.odmitnuti.value_or(ChybaUpravy()).druh, ChybaUpravy::Druh::SouborPrilisDlouhy);
     QVERIFY(dovoz.radky.isEmpty());
+}
+
+void TestUpravySeznamu::dovozMilionuRuznychZnaku()
+{
+    // A 4 MB UTF-32 file of a million different characters is refused at once, naming the
+    // first few: finding them must not look through every character seen so far (that took
+    // minutes, and the test's watchdog ends it).
+    QByteArray soubor("\xFF\xFE\0\0", 4);
+    char32_t kod = 0x4E00;
+    for (int i = 0; i < 1 << 20; ++i, ++kod) {
+        if (kod == 0xD800)
+            kod = 0xE000;
+        for (int bajt = 0; bajt < 4; ++bajt)
+            soubor.append(char((kod >> (8 * bajt)) & 0xFF));
+    }
+    QCOMPARE(soubor.size(), 4 * 1024 * 1024 + 4);
+    const Dovoz dovoz = RozeberDovoz(soubor, UpravySeznamu::Rozeber(Cp1250(MalySeznam)));
+    QCOMPARE(dovoz.kodovani, QStringLiteral("UTF-32"));
+    QCOMPARE(dovoz.radky.size(), 1);
+    QCOMPARE(dovoz.radky.front().duvod.value_or(QString()),
+             "Nepovolené znaky \"一\", \"丁\", \"丂\", \"七\", \"丄\" a další." + Povolena);
+    QCOMPARE(dovoz.radky.front().odmitnuti->znaky.size(), 6);
+}
+
+void TestUpravySeznamu::pravidlaJakoHra_data()
+{
+    QTest::addColumn<QString>("radek"); // as typed, without spaces at its ends
+    QTest::addColumn<QString>("druhy"); // another line of the list, or none
+    QTest::addColumn<int>("pravidlo");  // the first rule broken; -1: none
+
+    const int Znaky = int(Pravidlo::Znaky);
+    const int Jedinecnost = int(Pravidlo::Jedinecnost);
+    const int JednaMezera = int(Pravidlo::JednaMezera);
+    const int NejvyseZnaku = int(Pravidlo::NejvyseZnaku);
+    const int AlesponPismen = int(Pravidlo::AlesponPismen);
+    const QString a20 = QString(20, QLatin1Char('a'));
+    QTest::newRow("a plain word") << "kachna" << "" << -1;
+    QTest::newRow("every Czech accent") << "žluťoučký kůň úpěl ďábelské ódy" << "" << -1;
+    QTest::newRow("40 characters") << QString(40, QLatin1Char('b')) << "" << -1;
+    QTest::newRow("three letters with spaces") << "a b c" << "" << -1;
+    QTest::newRow("ŽELVA and ZELVA differ") << "želva" << "ZELVA" << -1;
+    QTest::newRow("digit") << "pes1" << "" << Znaky;
+    QTest::newRow("hyphen") << "kočka-pes" << "" << Znaky;
+    QTest::newRow("tab") << "kos\tkos" << "" << Znaky;
+    QTest::newRow("no-break space") << "kos\u00a0kos" << "" << Znaky;
+    QTest::newRow("foreign letter") << "mädchen" << "" << Znaky;
+    QTest::newRow("line end inside") << "pes\nkos" << "" << Znaky;
+    QTest::newRow("characters before equality") << "pes1" << "PES1" << Znaky;
+    QTest::newRow("characters before length") << "ab1" << "" << Znaky;
+    QTest::newRow("equal in other case") << "pes" << "PES" << Jedinecnost;
+    QTest::newRow("equality before length") << "ab" << "AB" << Jedinecnost;
+    QTest::newRow("double space") << "velký  pes" << "" << JednaMezera;
+    QTest::newRow("double space before too few letters") << "a  b" << "" << JednaMezera;
+    QTest::newRow("double space before too many characters") << a20 + "  " + a20 << "" << JednaMezera;
+    QTest::newRow("41 characters") << QString(41, QLatin1Char('a')) << "" << NejvyseZnaku;
+    QTest::newRow("two letters") << "ab" << "" << AlesponPismen;
+    QTest::newRow("two letters and a space") << "a b" << "" << AlesponPismen;
+}
+
+void TestUpravySeznamu::pravidlaJakoHra()
+{
+    // The game's loader, the entry box, the check before saving and the import find the same
+    // first rule broken: they share one implementation of the rules.
+    QFETCH(QString, radek);
+    QFETCH(QString, druhy);
+    QFETCH(int, pravidlo);
+    const QStringList druhe = druhy.isEmpty() ? QStringList() : QStringList{druhy};
+
+    int radekHry = 0;
+    QCOMPARE(PravidloHry(Cp1250(QStringList{radek} + druhe), &radekHry), pravidlo);
+    QCOMPARE(radekHry, pravidlo < 0 ? 0 : 1);
+
+    UpravySeznamu seznam;
+    seznam.PridejTajenky(seznam.PridejTema(QStringLiteral("Téma")), druhe);
+    QCOMPARE(PravidloUpravy(seznam.ZkontrolujTajenku(UpravZadani(radek))), pravidlo);
+    if (druhe.isEmpty())
+        QCOMPARE(PravidloUpravy(ChybaZadani(UpravZadani(radek))), pravidlo);
+
+    seznam.PridejTajenku(0, radek);
+    const KontrolaSeznamu kontrola = seznam.Zkontroluj();
+    QCOMPARE(PravidloUpravy(kontrola.chyby.isEmpty() ? std::nullopt : std::optional(kontrola.chyby.back().chyba)), pravidlo);
+
+    if (!radek.contains(QLatin1Char('\n'))) {
+        UpravySeznamu bezRadku;
+        bezRadku.PridejTajenky(bezRadku.PridejTema(QStringLiteral("Téma")), druhe);
+        const Dovoz dovoz = RozeberDovoz(radek.toUtf8(), bezRadku);
+        QCOMPARE(dovoz.radky.size(), 1);
+        QCOMPARE(PravidloUpravy(dovoz.radky.front().odmitnuti), pravidlo);
+    }
+}
+
+void TestUpravySeznamu::upravenySeznamHraNacte()
+{
+    // Whatever lists the editor is given, one it would save is one the game starts with, and
+    // one it refuses the game refuses at the same entry for the same rule.
+    const QStringList kusy{"A", "Á", "ž", "b", "č", "e", " ", "  ", "1", "-", "\t", "\u00a0", "ä", "!", "😀"};
+    QRandomGenerator nahoda(20261213);
+    int prijatych = 0;
+    int odmitnutych = 0;
+    QSet<int> pravidla; // the rules the game and the editor agreed on
+    for (int pokus = 0; pokus < 3000; ++pokus) {
+        UpravySeznamu seznam;
+        QStringList tajenky;
+        const int temat = 1 + nahoda.bounded(2);
+        for (int t = 0; t < temat; ++t) {
+            seznam.PridejTema(QStringLiteral("Téma %1").arg(t));
+            for (int j = nahoda.bounded(1, 4); j > 0; --j) {
+                QString tajenka;
+                if (!tajenky.isEmpty() && nahoda.bounded(10) == 0) {
+                    tajenka = tajenky.at(nahoda.bounded(int(tajenky.size()))).toLower();
+                } else {
+                    // Mostly letters, so that many lists pass; some long enough to be too long.
+                    const int delka = nahoda.bounded(nahoda.bounded(8) == 0 ? 45 : 12);
+                    tajenka = QStringLiteral("K");
+                    for (int k = 0; k < delka; ++k)
+                        tajenka += nahoda.bounded(12) == 0 ? kusy.at(nahoda.bounded(int(kusy.size())))
+                                                          : kusy.at(nahoda.bounded(6));
+                    tajenka += QLatin1Char('S');
+                }
+                seznam.PridejTajenku(t, tajenka);
+                tajenky << UpravZadani(tajenka);
+            }
+        }
+        const KontrolaSeznamu kontrola = seznam.Zkontroluj();
+        const std::optional<QByteArray> obsah = seznam.Obsah();
+        const QString popis = tajenky.join(QStringLiteral(" | "));
+        if (kontrola.JeVPoradku()) {
+            ++prijatych;
+            QVERIFY2(obsah, qPrintable(popis));
+            QCOMPARE(TajenkySouboru(*obsah), tajenky);
+            continue;
+        }
+        ++odmitnutych;
+        QVERIFY2(!kontrola.chyby.isEmpty(), qPrintable(popis));
+        if (!obsah)
+            continue; // a character Windows-1250 lacks: the game never sees the list
+        const ChybaTajenky &prvni = kontrola.chyby.front();
+        const VysledekSeznamu vysledek = NactiSeznam(*obsah);
+        const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
+        QVERIFY2(chyba, qPrintable(popis));
+        QCOMPARE(chyba->druh, ChybaSeznamu::Druh::ChybnaTajenka);
+        QCOMPARE(int(chyba->pravidlo), PravidloUpravy(prvni.chyba));
+        QCOMPARE(chyba->text, seznam.Tajenka(prvni.misto));
+        pravidla.insert(int(chyba->pravidlo));
+    }
+    // Both ways were walked often, and every rule was met.
+    QVERIFY2(prijatych > 300 && odmitnutych > 300, qPrintable(QStringLiteral("%1 / %2").arg(prijatych).arg(odmitnutych)));
+    QCOMPARE(pravidla.size(), 5);
 }
 
 void TestUpravySeznamu::pocetTajenek_data()
@@ -497,6 +672,8 @@ void TestUpravySeznamu::pocetTajenek_data()
     QTest::newRow("4") << 4 << "4 tajenky";
     QTest::newRow("5") << 5 << "5 tajenek";
     QTest::newRow("22") << 22 << "22 tajenek";
+    QTest::newRow("digits grouped with a no-break space") << 3865 << "3\u00a0865 tajenek";
+    QTest::newRow("32767") << 32767 << "32\u00a0767 tajenek";
 }
 
 void TestUpravySeznamu::pocetTajenek()

@@ -4,9 +4,9 @@
 #include "platform/Soubory.h"
 #include "platform/Texty.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
-#include <array>
-#include <optional>
 #include <vector>
 
 namespace words {
@@ -16,98 +16,74 @@ namespace {
 using platform::DvaCr;
 using platform::VUvozovkach;
 
-// The 42 characters a word line may hold once upper-cased, as a table by character code
-// (they all lie below U+0180), so that checking a line costs one look-up per character.
-const std::array<bool, 0x180> PovoleneZnaky = [] {
-    std::array<bool, 0x180> tabulka{};
-    tabulka[' '] = true;
-    for (QChar znak : game::CeskaAbeceda)
-        tabulka[znak.unicode()] = true;
-    return tabulka;
-}();
-
-// A line as a message quotes it: whole when it fits a message box, otherwise its start.
-// Lone CR and LF inside a line show as line breaks, so they count as lines of the box.
-QString Citace(const QString &radek)
+// A line as a message quotes it: whole when it fits `radkuOkna` lines of a message box,
+// otherwise its start and "…". Lone CR and LF inside a line show as line breaks; a stretch
+// longer than a line of the box wraps. Only the part that is shown is looked at, so a line of
+// many megabytes costs no more than a short one.
+QString Citace(const QString &radek, int radkuOkna)
 {
-    qsizetype konec = qMin<qsizetype>(radek.size(), NejdelsiCitace);
-    int zlomu = 0;
-    for (qsizetype i = 0; i < konec; ++i) {
-        const QChar znak = radek.at(i);
-        if (znak != QLatin1Char('\r') && znak != QLatin1Char('\n'))
-            continue;
+    int radku = 1;
+    int vRadku = 0;
+    for (qsizetype i = 0; i < radek.size(); ++i) {
         // CR LF cannot occur inside a line; a lone CR or LF is one break each.
-        if (++zlomu >= NejviceRadkuCitace) {
-            konec = i;
-            break;
+        const QChar znak = radek.at(i);
+        if (znak == QLatin1Char('\r') || znak == QLatin1Char('\n')) {
+            ++radku;
+            vRadku = 0;
+        } else if (++vRadku > ZnakuNaRadekCitace) {
+            ++radku;
+            vRadku = 1;
+        }
+        if (radku > radkuOkna) {
+            // Never cut between the halves of a character outside the basic plane.
+            const qsizetype konec = i > 0 && radek.at(i - 1).isHighSurrogate() ? i - 1 : i;
+            return radek.left(konec) + QChar(0x2026);
         }
     }
-    if (konec == radek.size())
-        return radek;
-    // Never cut between the halves of a character outside the basic plane.
-    if (konec > 0 && radek.at(konec - 1).isHighSurrogate())
-        --konec;
-    return radek.left(konec) + QChar(0x2026);
+    return radek;
 }
 
-// Counts the lines of the bytes (CR LF ends a line) without decoding them; stops counting
-// once the limit is passed.
-qsizetype PocetRadku(const QByteArray &obsah, qsizetype nejvice)
+QString PricinaPravidla(Pravidlo pravidlo)
 {
-    qsizetype pocet = 1;
-    for (qsizetype od = obsah.indexOf("\r\n"); od >= 0 && pocet <= nejvice; od = obsah.indexOf("\r\n", od + 2))
-        ++pocet;
-    return pocet;
-}
-
-bool JeTajenka(const QString &radek)
-{
-    return !radek.isEmpty() && radek.front() != QLatin1Char('!');
+    switch (pravidlo) {
+    case Pravidlo::Znaky:
+        return QStringLiteral("Příčina = nepovolené znaky.");
+    case Pravidlo::Jedinecnost:
+        return QStringLiteral("Příčina = shodná slova.");
+    case Pravidlo::JednaMezera:
+        return QStringLiteral("Příčina = slovo obsahuje dvojitou mezeru.");
+    case Pravidlo::NejvyseZnaku:
+        return QStringLiteral("Příčina = slovo je delší než %1 ").arg(NejdelsiTajenka)
+               + TvarPoctu(NejdelsiTajenka, QStringLiteral("znak"), QStringLiteral("znaky"), QStringLiteral("znaků"))
+               + QLatin1Char('.');
+    case Pravidlo::AlesponPismen:
+        break;
+    }
+    return QStringLiteral("Příčina = slovo je kratší než %1 ").arg(NejkratsiTajenka)
+           + TvarPoctu(NejkratsiTajenka, QStringLiteral("znak"), QStringLiteral("znaky"), QStringLiteral("znaků"))
+           + QLatin1Char('.');
 }
 
 void OdstranUvodniMezery(QString &radek)
 {
-    qsizetype i = 0;
-    while (i < radek.size() && radek.at(i) == QLatin1Char(' '))
-        ++i;
-    if (i > 0)
-        radek.remove(0, i);
-}
-
-// What the checks need to know of one upper-cased line, found in a single pass.
-struct RozborRadku
-{
-    bool povoleneZnaky = true;
-    bool dvojitaMezera = false;
-    qsizetype pismen = 0;
-};
-
-RozborRadku Rozeber(QStringView velka)
-{
-    RozborRadku rozbor;
-    bool predchoziMezera = false;
-    for (QChar znak : velka) {
-        const char16_t kod = znak.unicode();
-        if (kod >= PovoleneZnaky.size() || !PovoleneZnaky[kod])
-            rozbor.povoleneZnaky = false;
-        const bool mezera = kod == u' ';
-        rozbor.dvojitaMezera = rozbor.dvojitaMezera || (mezera && predchoziMezera);
-        rozbor.pismen += mezera ? 0 : 1;
-        predchoziMezera = mezera;
-    }
-    return rozbor;
+    const qsizetype mezer = radek.size() - BezUvodnichMezer(radek).size();
+    if (mezer > 0)
+        radek.remove(0, mezer);
 }
 
 } // namespace
 
 QString ChybaSeznamu::Zprava() const
 {
-    if (druh == Druh::ChybiSoubor)
+    if (druh == Druh::ChybiSoubor) {
+        if (!soubor.isEmpty())
+            return QStringLiteral("Nebyl nalezen soubor tajenek ") + VUvozovkach(soubor) + QLatin1Char('.');
         return QStringLiteral("Ve složce ") + VUvozovkach(QStringLiteral("Data"))
                + QStringLiteral(" nebyl nalezen soubor tajenek (") + VUvozovkach(QStringLiteral("Tajenky.txt"))
                + QStringLiteral(").");
-    const QString hlava = QStringLiteral("Byla nalezena chyba v souboru ") + VUvozovkach(QStringLiteral("Tajenky.txt"))
-                          + QStringLiteral(".");
+    }
+    const QString hlava = QStringLiteral("Byla nalezena chyba v souboru ")
+                          + VUvozovkach(soubor.isEmpty() ? QStringLiteral("Tajenky.txt") : soubor) + QLatin1Char('.');
     switch (druh) {
     case Druh::ZadnaTajenka:
         return hlava + DvaCr + QStringLiteral("Příčina = soubor neobsahuje tajenky.");
@@ -118,34 +94,24 @@ QString ChybaSeznamu::Zprava() const
     default:
         break;
     }
+    // Two quoted lines share the room of one.
+    const bool dvaRadky = pravidlo == Pravidlo::Jedinecnost;
+    const int radkuOkna = dvaRadky ? NejviceRadkuCitace / 2 : NejviceRadkuCitace;
     QString zprava = hlava + QStringLiteral("\r\nřádek ") + QString::number(radek) + QStringLiteral(": ")
-                     + VUvozovkach(Citace(text));
-    if (druh == Druh::ShodnaSlova)
+                     + VUvozovkach(Citace(text, radkuOkna));
+    if (dvaRadky)
         zprava += QStringLiteral(" a řádek ") + QString::number(druhyRadek) + QStringLiteral(": ")
-                  + VUvozovkach(Citace(druhyText));
-    zprava += DvaCr;
-    switch (druh) {
-    case Druh::NepovoleneZnaky:
-        return zprava + QStringLiteral("Příčina = nepovolené znaky.");
-    case Druh::ShodnaSlova:
-        return zprava + QStringLiteral("Příčina = shodná slova.");
-    case Druh::DvojitaMezera:
-        return zprava + QStringLiteral("Příčina = slovo obsahuje dvojitou mezeru.");
-    case Druh::PrilisDlouhe:
-        return zprava + QStringLiteral("Příčina = slovo je delší než 40 znaků.");
-    default:
-        return zprava + QStringLiteral("Příčina = slovo je kratší než 3 znaky.");
-    }
+                  + VUvozovkach(Citace(druhyText, radkuOkna));
+    return zprava + DvaCr + PricinaPravidla(pravidlo);
 }
 
 VysledekSeznamu NactiSeznam(const QByteArray &obsah)
 {
-    // Only the pair CR LF ends a line; a lone CR or LF stays in the line.
     // Counted before decoding, so that an oversized file costs no more than its bytes.
-    if (PocetRadku(obsah, NejviceRadku) > NejviceRadku)
+    if (PocetRadkuSouboru(obsah, NejviceRadku) > NejviceRadku)
         return ChybaSeznamu{ChybaSeznamu::Druh::PrilisMnohoRadku};
     SeznamTajenek seznam;
-    seznam.Radky = platform::TextZWindows1250(obsah).split(QStringLiteral("\r\n"));
+    seznam.Radky = RadkySouboru(obsah);
 
     seznam.Tajenky.reserve(seznam.Radky.size());
     for (QString &radek : seznam.Radky) {
@@ -185,42 +151,46 @@ VysledekSeznamu NactiSeznam(const QByteArray &obsah)
         const QString &radek = seznam.Radky.at(i);
         if (!JeTajenka(radek))
             continue;
-        std::optional<ChybaSeznamu::Druh> druh;
-        int shodny = -1;
-        const RozborRadku rozbor = Rozeber(velke[i]);
-        if (!rozbor.povoleneZnaky) {
-            druh = ChybaSeznamu::Druh::NepovoleneZnaky;
-        } else if (maPozdejsiShodu[i]) {
-            druh = ChybaSeznamu::Druh::ShodnaSlova;
-            shodny = i + 1;
+        const std::optional<Pravidlo> pravidlo = RozeberTajenku(velke[i]).PrvniPorusene(maPozdejsiShodu[i]);
+        if (!pravidlo)
+            continue;
+        ChybaSeznamu chyba;
+        chyba.druh = ChybaSeznamu::Druh::ChybnaTajenka;
+        chyba.pravidlo = *pravidlo;
+        chyba.radek = i + 1;
+        chyba.text = radek;
+        if (*pravidlo == Pravidlo::Jedinecnost) {
+            int shodny = i + 1;
             while (velke[shodny] != velke[i])
                 ++shodny;
-        } else if (rozbor.dvojitaMezera) {
-            druh = ChybaSeznamu::Druh::DvojitaMezera;
-        } else if (radek.size() > NejdelsiTajenka) {
-            druh = ChybaSeznamu::Druh::PrilisDlouhe;
-        } else if (rozbor.pismen < NejkratsiTajenka) {
-            druh = ChybaSeznamu::Druh::PrilisKratke;
+            chyba.druhyRadek = shodny + 1;
+            chyba.druhyText = seznam.Radky.at(shodny);
         }
-        if (druh) {
-            ChybaSeznamu chyba{*druh, i + 1, radek};
-            if (shodny >= 0) {
-                chyba.druhyRadek = shodny + 1;
-                chyba.druhyText = seznam.Radky.at(shodny);
-            }
-            return chyba;
-        }
+        return chyba;
     }
     return seznam;
 }
 
 VysledekSeznamu NactiSouborSeznamu(const QString &cesta)
 {
+    // The messages have always named the game's list as the file Tajenky.txt of the folder
+    // Data; that stays true of the portable copy's list only. Any other (the player's own
+    // list, an installed copy's, a file given to the checker) is named by its full path.
+    const QFileInfo info(cesta);
+    const bool vDatech = info.fileName() == QLatin1String("Tajenky.txt")
+                         && info.absoluteDir().dirName() == QLatin1String("Data");
+    const QString soubor = vDatech ? QString() : QDir::toNativeSeparators(info.absoluteFilePath());
+
     const std::variant<QByteArray, platform::ChybaSouboru> obsah = platform::PrectiSoubor(cesta, NejvetsiSoubor);
+    VysledekSeznamu vysledek;
     if (const auto *chyba = std::get_if<platform::ChybaSouboru>(&obsah))
-        return ChybaSeznamu{chyba->druh == platform::ChybaSouboru::Druh::PrilisVelky ? ChybaSeznamu::Druh::PrilisVelky
-                                                                                     : ChybaSeznamu::Druh::ChybiSoubor};
-    return NactiSeznam(std::get<QByteArray>(obsah));
+        vysledek = ChybaSeznamu{chyba->druh == platform::ChybaSouboru::Druh::PrilisVelky ? ChybaSeznamu::Druh::PrilisVelky
+                                                                                        : ChybaSeznamu::Druh::ChybiSoubor};
+    else
+        vysledek = NactiSeznam(std::get<QByteArray>(obsah));
+    if (auto *chyba = std::get_if<ChybaSeznamu>(&vysledek))
+        chyba->soubor = soubor;
+    return vysledek;
 }
 
 } // namespace words

@@ -3,9 +3,8 @@
 #include "game/Abeceda.h"
 #include "platform/Soubory.h"
 #include "platform/Texty.h"
-#include "words/SeznamTajenek.h"
 
-#include <QSet>
+#include <QLocale>
 #include <QStringDecoder>
 
 namespace words {
@@ -13,7 +12,7 @@ namespace words {
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
-// How many offending characters a reason names before it says "…".
+// How many offending characters a reason names before it says "a další".
 constexpr int NejviceZnakuVDuvodu = 5;
 // How much of an entry a sentence quotes.
 constexpr int NejdelsiUkazka = 60;
@@ -30,9 +29,17 @@ QString Ukazka(const QString &text)
     return text.left(konec) + QChar(0x2026);
 }
 
-bool JePovolenyZnak(char32_t kod)
+// Counts and limits in the window, their digits grouped as Czech writes them: 32 767.
+QString Cislo(qsizetype cislo)
 {
-    return kod == U' ' || (kod < 0x10000 && game::CeskaAbeceda.contains(QChar(char16_t(kod))));
+    static const QLocale cesky(QLocale::Czech, QLocale::Czechia);
+    return cesky.toString(qlonglong(cislo));
+}
+
+// "40 znaků", "3 písmena": a count with its noun.
+QString Pocet(qsizetype pocet, const QString &jeden, const QString &dva, const QString &pet)
+{
+    return Cislo(pocet) + QLatin1Char(' ') + TvarPoctu(pocet, jeden, dva, pet);
 }
 
 // A character as a reason names it: visible ones in quotes, the others by what they are.
@@ -60,11 +67,19 @@ QString Vycet(const QStringList &polozky)
     return polozky.mid(0, polozky.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" a ") + polozky.back();
 }
 
-// The characters of the text that fail the test, each once, in the order they come.
-QList<char32_t> Znaky(const QString &text, bool (*vyhovuje)(char32_t))
+// The characters of the text that fail the test, each once, in the order they come. The
+// search ends once there are more than a reason names, so that a text of a million different
+// characters costs no more than a short one.
+QList<char32_t> Znaky(QStringView text, bool (*vyhovuje)(char32_t))
 {
     QList<char32_t> nalezene;
-    for (char32_t kod : text.toUcs4()) {
+    for (qsizetype i = 0; i < text.size() && nalezene.size() <= NejviceZnakuVDuvodu; ++i) {
+        char32_t kod = text.at(i).unicode();
+        if (QChar::isSurrogate(kod)) {
+            const bool dvojice = QChar::isHighSurrogate(kod) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            kod = dvojice ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1)) : char32_t(0xFFFD);
+            i += dvojice ? 1 : 0;
+        }
         if (!vyhovuje(kod) && !nalezene.contains(kod))
             nalezene.append(kod);
     }
@@ -76,77 +91,51 @@ QString PopisZnaku(const QList<char32_t> &znaky)
     QStringList popisy;
     for (qsizetype i = 0; i < znaky.size() && i < NejviceZnakuVDuvodu; ++i)
         popisy << PopisZnaku(znaky.at(i));
-    QString vycet = Vycet(popisy);
     if (znaky.size() > NejviceZnakuVDuvodu)
-        vycet = popisy.join(QStringLiteral(", ")) + QStringLiteral(" a další");
-    return vycet;
+        return popisy.join(QStringLiteral(", ")) + QStringLiteral(" a další");
+    return Vycet(popisy);
 }
 
-struct Rozbor
+QString VTematu(const QString &nazev, const QString &predlozka)
 {
-    QList<char32_t> nepovolene;
-    bool dvojitaMezera = false;
-    qsizetype pismen = 0;
-};
-
-Rozbor Rozeber(const QString &velka)
-{
-    Rozbor rozbor;
-    bool predchoziMezera = false;
-    for (QChar znak : velka) {
-        const bool mezera = znak == QLatin1Char(' ');
-        rozbor.dvojitaMezera = rozbor.dvojitaMezera || (mezera && predchoziMezera);
-        rozbor.pismen += mezera ? 0 : 1;
-        predchoziMezera = mezera;
-    }
-    // The common case, plain allowed capitals, needs no list of characters.
-    const bool vsePovolene = std::all_of(velka.cbegin(), velka.cend(), [](QChar znak) { return JePovolenyZnak(znak.unicode()); });
-    if (!vsePovolene)
-        rozbor.nepovolene = Znaky(velka, JePovolenyZnak);
-    return rozbor;
-}
-
-// The checks of one entry in the order of NactiSeznam: characters, an equal entry, a double
-// space, the length, the letters. duvodShody is what to say when an equal entry exists.
-std::optional<QString> Chyba(const QString &velka, const std::optional<QString> &duvodShody)
-{
-    if (velka.isEmpty())
-        return QStringLiteral("Tajenka je prázdná.");
-    const Rozbor rozbor = Rozeber(velka);
-    if (!rozbor.nepovolene.isEmpty()) {
-        const QString hlava = rozbor.nepovolene.size() == 1 ? QStringLiteral("Nepovolený znak ")
-                                                             : QStringLiteral("Nepovolené znaky ");
-        return hlava + PopisZnaku(rozbor.nepovolene)
-               + QStringLiteral(". Povolena jsou jen písmena české abecedy a mezera.");
-    }
-    if (duvodShody)
-        return duvodShody;
-    if (rozbor.dvojitaMezera)
-        return QStringLiteral("Tajenka obsahuje dvojitou mezeru.");
-    if (velka.size() > NejdelsiTajenka)
-        return QStringLiteral("Tajenka je delší než %1 znaků (má %2).").arg(NejdelsiTajenka).arg(velka.size());
-    if (rozbor.pismen < NejkratsiTajenka)
-        return QStringLiteral("Tajenka musí mít alespoň %1 písmena (mezery se nepočítají).").arg(NejkratsiTajenka);
-    return std::nullopt;
-}
-
-QString VTematu(const QList<Tema> &temata, int tema, const QString &predlozka)
-{
-    const QString nazev = temata.at(tema).nazev;
     return nazev.isEmpty() ? QString() : QStringLiteral(" (") + predlozka + VUvozovkach(nazev) + QLatin1Char(')');
 }
 
-bool JePoznamka(QStringView radek)
+ChybaUpravy Chyba(ChybaUpravy::Druh druh)
 {
-    return radek.startsWith(QLatin1Char('!'));
+    ChybaUpravy chyba;
+    chyba.druh = druh;
+    return chyba;
 }
 
-QStringView BezUvodnichMezer(QStringView radek)
+// An equal entry, as the rule of equal lines reports it.
+ChybaUpravy Shoda(ChybaUpravy::Shoda shoda, const QString &tema, int radek = 0)
 {
-    qsizetype i = 0;
-    while (i < radek.size() && radek.at(i) == QLatin1Char(' '))
-        ++i;
-    return radek.mid(i);
+    ChybaUpravy chyba;
+    chyba.pravidlo = Pravidlo::Jedinecnost;
+    chyba.shoda = shoda;
+    chyba.tema = tema;
+    chyba.radek = radek;
+    return chyba;
+}
+
+// An entry checked with the rules of a word line, in their order; shoda is the fault to
+// give when an equal entry exists.
+std::optional<ChybaUpravy> PrvniChyba(const QString &velka, const std::optional<ChybaUpravy> &shoda)
+{
+    if (velka.isEmpty())
+        return Chyba(ChybaUpravy::Druh::PrazdnaTajenka);
+    const std::optional<Pravidlo> pravidlo = RozeberTajenku(velka).PrvniPorusene(shoda.has_value());
+    if (!pravidlo)
+        return std::nullopt;
+    if (*pravidlo == Pravidlo::Jedinecnost)
+        return shoda;
+    ChybaUpravy chyba;
+    chyba.pravidlo = *pravidlo;
+    if (*pravidlo == Pravidlo::Znaky)
+        chyba.znaky = Znaky(velka, JePovolenyZnak);
+    chyba.delka = velka.size();
+    return chyba;
 }
 
 bool LzeUlozitZnak(char32_t kod)
@@ -156,6 +145,66 @@ bool LzeUlozitZnak(char32_t kod)
 }
 
 } // namespace
+
+QString ChybaUpravy::Veta() const
+{
+    switch (druh) {
+    case Druh::PrazdnaTajenka:
+        return QStringLiteral("Tajenka je prázdná.");
+    case Druh::Poznamka:
+        return QStringLiteral("Řádek je poznámka (začíná znakem \"!\").");
+    case Druh::PorusenePravidlo:
+        break;
+    case Druh::ZadnyNazev:
+        return QStringLiteral("Zadejte název tématu.");
+    case Druh::NeulozitelneZnaky:
+        return (znaky.size() == 1 ? QStringLiteral("Znak ") : QStringLiteral("Znaky ")) + PopisZnaku(znaky)
+               + QStringLiteral(" nelze v souboru tajenek uložit.");
+    case Druh::RidiciZnaky:
+        return QStringLiteral("Název tématu nesmí obsahovat ") + PopisZnaku(znaky) + QLatin1Char('.');
+    case Druh::ObsazenyNazev:
+        return QStringLiteral("Téma ") + VUvozovkach(tema) + QStringLiteral(" už existuje.");
+    case Druh::ZadnaTajenka:
+        return QStringLiteral("V seznamu není žádná tajenka.");
+    case Druh::SeznamPrilisDlouhy:
+        return QStringLiteral("Seznam má více než ")
+               + Pocet(NejviceRadku, QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků"))
+               + QLatin1Char('.');
+    case Druh::SouborPrilisDlouhy:
+        return QStringLiteral("Soubor má více než ")
+               + Pocet(NejviceRadku, QStringLiteral("řádek"), QStringLiteral("řádky"), QStringLiteral("řádků"))
+               + QLatin1Char('.');
+    case Druh::NeulozitelnaPoznamka:
+        return QStringLiteral("Poznámka v seznamu obsahuje znak, který nelze uložit.");
+    }
+    switch (pravidlo) {
+    case Pravidlo::Znaky:
+        return (znaky.size() == 1 ? QStringLiteral("Nepovolený znak ") : QStringLiteral("Nepovolené znaky "))
+               + PopisZnaku(znaky) + QStringLiteral(". Povolena jsou jen písmena české abecedy a mezera.");
+    case Pravidlo::Jedinecnost:
+        switch (shoda) {
+        case Shoda::VSeznamu:
+            return QStringLiteral("Tajenka už je v seznamu") + VTematu(tema, QStringLiteral("téma ")) + QLatin1Char('.');
+        case Shoda::Vicekrat:
+            return QStringLiteral("Tajenka je v seznamu vícekrát") + VTematu(tema, QStringLiteral("také v tématu "))
+                   + QLatin1Char('.');
+        case Shoda::DrivejsiRadek:
+            return QStringLiteral("Stejná tajenka už je na řádku %1.").arg(radek);
+        }
+        break;
+    case Pravidlo::JednaMezera:
+        return QStringLiteral("Tajenka obsahuje dvojitou mezeru.");
+    case Pravidlo::NejvyseZnaku:
+        return QStringLiteral("Tajenka je delší než ")
+               + Pocet(NejdelsiTajenka, QStringLiteral("znak"), QStringLiteral("znaky"), QStringLiteral("znaků"))
+               + QStringLiteral(" (má ") + Cislo(delka) + QStringLiteral(").");
+    case Pravidlo::AlesponPismen:
+        break;
+    }
+    return QStringLiteral("Tajenka musí mít alespoň ")
+           + Pocet(NejkratsiTajenka, QStringLiteral("písmeno"), QStringLiteral("písmena"), QStringLiteral("písmen"))
+           + QStringLiteral(" (mezery se nepočítají).");
+}
 
 // ---------------------------------------------------------------- entries and themes
 
@@ -187,32 +236,27 @@ QString UpravZadani(const QString &zadani)
     return game::VelkaPismena(zadani.trimmed());
 }
 
-std::optional<QString> ChybaZadani(const QString &tajenka)
+std::optional<ChybaUpravy> ChybaZadani(const QString &tajenka)
 {
-    return Chyba(tajenka, std::nullopt);
+    return PrvniChyba(tajenka, std::nullopt);
 }
 
 QString PocetTajenekText(qsizetype pocet)
 {
-    const QString cislo = QString::number(pocet);
-    if (pocet == 1)
-        return cislo + QStringLiteral(" tajenka");
-    if (pocet >= 2 && pocet <= 4)
-        return cislo + QStringLiteral(" tajenky");
-    return cislo + QStringLiteral(" tajenek");
+    return Pocet(pocet, QStringLiteral("tajenka"), QStringLiteral("tajenky"), QStringLiteral("tajenek"));
 }
 
 QString KontrolaSeznamu::Shrnuti(const QList<Tema> &temata) const
 {
     const QString hlava = QStringLiteral("Seznam nelze uložit. ");
     if (chyby.isEmpty())
-        return celkova ? hlava + *celkova : QString();
+        return celkova ? hlava + celkova->Veta() : QString();
     const ChybaTajenky &prvni = chyby.front();
     const Tema &tema = temata.at(prvni.misto.tema);
     const QString tajenka = VUvozovkach(Ukazka(game::VelkaPismena(tema.Tajenky().at(prvni.misto.tajenka))))
-                            + VTematu(temata, prvni.misto.tema, QStringLiteral("téma "));
+                            + VTematu(tema.nazev, QStringLiteral("téma "));
     // The reason goes on the sentence after a dash, so it starts in lower case.
-    QString duvod = prvni.duvod;
+    QString duvod = prvni.chyba.Veta();
     duvod[0] = duvod.at(0).toLower();
     const qsizetype pocet = chyby.size();
     if (pocet == 1)
@@ -227,7 +271,7 @@ QString KontrolaSeznamu::Shrnuti(const QList<Tema> &temata) const
 UpravySeznamu UpravySeznamu::Rozeber(const QByteArray &obsah)
 {
     UpravySeznamu seznam;
-    const QStringList radky = platform::TextZWindows1250(obsah).split(CrLf);
+    const QStringList radky = RadkySouboru(obsah);
     QStringList blok;
     bool prvniBlok = true;
     const auto uzavriBlok = [&] {
@@ -392,33 +436,47 @@ std::optional<MistoTajenky> UpravySeznamu::NajdiStejnou(const QString &tajenka, 
     return std::nullopt;
 }
 
+std::optional<ChybaUpravy> UpravySeznamu::ZkontrolujTajenku(const QString &tajenka,
+                                                             std::optional<MistoTajenky> krome) const
+{
+    std::optional<ChybaUpravy> shoda;
+    if (const std::optional<MistoTajenky> stejna = NajdiStejnou(tajenka, krome))
+        shoda = Shoda(ChybaUpravy::Shoda::VSeznamu, m_temata.at(stejna->tema).nazev);
+    return PrvniChyba(tajenka, shoda);
+}
+
+std::optional<ChybaUpravy> UpravySeznamu::ZkontrolujNazevTematu(const QString &nazev, int krome) const
+{
+    const QString upraveny = nazev.trimmed();
+    if (upraveny.isEmpty())
+        return Chyba(ChybaUpravy::Druh::ZadnyNazev);
+    ChybaUpravy chyba = Chyba(ChybaUpravy::Druh::NeulozitelneZnaky);
+    chyba.znaky = Znaky(upraveny, LzeUlozitZnak);
+    if (!chyba.znaky.isEmpty())
+        return chyba;
+    chyba.druh = ChybaUpravy::Druh::RidiciZnaky;
+    chyba.znaky = Znaky(upraveny, [](char32_t kod) { return kod >= 0x20 && kod != 0x7F; });
+    if (!chyba.znaky.isEmpty())
+        return chyba;
+    const int stejne = NajdiTema(upraveny);
+    if (stejne >= 0 && stejne != krome) {
+        chyba = Chyba(ChybaUpravy::Druh::ObsazenyNazev);
+        chyba.tema = m_temata.at(stejne).nazev;
+        return chyba;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> UpravySeznamu::ChybaTajenky(const QString &tajenka, std::optional<MistoTajenky> krome) const
 {
-    std::optional<QString> shoda;
-    if (const std::optional<MistoTajenky> stejna = NajdiStejnou(tajenka, krome))
-        shoda = QStringLiteral("Tajenka už v seznamu je") + VTematu(m_temata, stejna->tema, QStringLiteral("téma "))
-                + QLatin1Char('.');
-    return Chyba(tajenka, shoda);
+    const std::optional<ChybaUpravy> chyba = ZkontrolujTajenku(tajenka, krome);
+    return chyba ? std::optional<QString>(chyba->Veta()) : std::nullopt;
 }
 
 std::optional<QString> UpravySeznamu::ChybaNazvuTematu(const QString &nazev, int krome) const
 {
-    const QString upraveny = nazev.trimmed();
-    if (upraveny.isEmpty())
-        return QStringLiteral("Zadejte název tématu.");
-    const QList<char32_t> neulozitelne = Znaky(upraveny, LzeUlozitZnak);
-    if (!neulozitelne.isEmpty()) {
-        const bool jeden = neulozitelne.size() == 1;
-        return (jeden ? QStringLiteral("Znak ") : QStringLiteral("Znaky ")) + PopisZnaku(neulozitelne)
-               + QStringLiteral(" nelze v souboru tajenek uložit.");
-    }
-    const QList<char32_t> ridici = Znaky(upraveny, [](char32_t kod) { return kod >= 0x20 && kod != 0x7F; });
-    if (!ridici.isEmpty())
-        return QStringLiteral("Název tématu nesmí obsahovat ") + PopisZnaku(ridici) + QLatin1Char('.');
-    const int stejne = NajdiTema(upraveny);
-    if (stejne >= 0 && stejne != krome)
-        return QStringLiteral("Téma ") + VUvozovkach(m_temata.at(stejne).nazev) + QStringLiteral(" už v seznamu je.");
-    return std::nullopt;
+    const std::optional<ChybaUpravy> chyba = ZkontrolujNazevTematu(nazev, krome);
+    return chyba ? std::optional<QString>(chyba->Veta()) : std::nullopt;
 }
 
 KontrolaSeznamu UpravySeznamu::Zkontroluj() const
@@ -432,23 +490,22 @@ KontrolaSeznamu UpravySeznamu::Zkontroluj() const
                 continue;
             const MistoTajenky misto{t, j++};
             const QString velka = game::VelkaPismena(radek.text);
-            std::optional<QString> shoda;
+            std::optional<ChybaUpravy> shoda;
             const QList<MistoTajenky> &stejne = index.find(velka).value();
             if (stejne.size() > 1) {
                 const MistoTajenky jina = stejne.front() == misto ? stejne.at(1) : stejne.front();
-                shoda = QStringLiteral("Tajenka je v seznamu vícekrát")
-                        + VTematu(m_temata, jina.tema, QStringLiteral("také v tématu ")) + QLatin1Char('.');
+                shoda = Shoda(ChybaUpravy::Shoda::Vicekrat, m_temata.at(jina.tema).nazev);
             }
-            if (std::optional<QString> duvod = Chyba(velka, shoda))
-                kontrola.chyby.append({misto, *duvod});
+            if (const std::optional<ChybaUpravy> chyba = PrvniChyba(velka, shoda))
+                kontrola.chyby.append({misto, *chyba, chyba->Veta()});
         }
     }
     if (PocetTajenek() == 0)
-        kontrola.celkova = QStringLiteral("V seznamu není žádná tajenka.");
+        kontrola.celkova = Chyba(ChybaUpravy::Druh::ZadnaTajenka);
     else if (PocetRadku() > NejviceRadku)
-        kontrola.celkova = QStringLiteral("Seznam má více než %1 řádků.").arg(NejviceRadku);
+        kontrola.celkova = Chyba(ChybaUpravy::Druh::SeznamPrilisDlouhy);
     else if (kontrola.chyby.isEmpty() && !Obsah())
-        kontrola.celkova = QStringLiteral("Poznámka v seznamu obsahuje znak, který nelze uložit.");
+        kontrola.celkova = Chyba(ChybaUpravy::Druh::NeulozitelnaPoznamka);
     return kontrola;
 }
 
@@ -490,14 +547,14 @@ std::optional<QByteArray> UpravySeznamu::Obsah() const
 
 qsizetype Dovoz::PocetPrijatych() const
 {
-    return std::count_if(radky.cbegin(), radky.cend(), [](const RadekDovozu &radek) { return !radek.duvod; });
+    return std::count_if(radky.cbegin(), radky.cend(), [](const RadekDovozu &radek) { return !radek.odmitnuti; });
 }
 
 QStringList Dovoz::Prijate() const
 {
     QStringList prijate;
     for (const RadekDovozu &radek : radky) {
-        if (!radek.duvod)
+        if (!radek.odmitnuti)
             prijate << radek.tajenka;
     }
     return prijate;
@@ -548,7 +605,8 @@ Dovoz RozeberDovoz(const QByteArray &obsah, const UpravySeznamu &seznam)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList radky = text.split(QLatin1Char('\n'));
     if (radky.size() > NejviceRadku) {
-        dovoz.chyba = QStringLiteral("Soubor má více než %1 řádků.").arg(NejviceRadku);
+        dovoz.odmitnuti = Chyba(ChybaUpravy::Druh::SouborPrilisDlouhy);
+        dovoz.chyba = dovoz.odmitnuti->Veta();
         return dovoz;
     }
     // The first taken line of each entry: a later equal line is refused in its favour.
@@ -562,17 +620,19 @@ Dovoz RozeberDovoz(const QByteArray &obsah, const UpravySeznamu &seznam)
         radek.text = radky.at(i);
         radek.tajenka = game::VelkaPismena(upraveny);
         if (JePoznamka(upraveny)) {
-            radek.duvod = QStringLiteral("Řádek je poznámka (začíná znakem \"!\").");
+            radek.odmitnuti = Chyba(ChybaUpravy::Druh::Poznamka);
         } else if (seznam.NajdiStejnou(radek.tajenka)) {
-            radek.duvod = seznam.ChybaTajenky(radek.tajenka);
+            radek.odmitnuti = seznam.ZkontrolujTajenku(radek.tajenka);
         } else {
-            std::optional<QString> shoda;
+            std::optional<ChybaUpravy> shoda;
             if (const auto drive = prijate.constFind(radek.tajenka); drive != prijate.cend())
-                shoda = QStringLiteral("Stejná tajenka už je na řádku %1.").arg(*drive);
-            radek.duvod = Chyba(radek.tajenka, shoda);
-            if (!radek.duvod)
+                shoda = Shoda(ChybaUpravy::Shoda::DrivejsiRadek, QString(), *drive);
+            radek.odmitnuti = PrvniChyba(radek.tajenka, shoda);
+            if (!radek.odmitnuti)
                 prijate.insert(radek.tajenka, radek.cislo);
         }
+        if (radek.odmitnuti)
+            radek.duvod = radek.odmitnuti->Veta();
         dovoz.radky.append(radek);
     }
     return dovoz;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "words/PravidlaTajenky.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -9,8 +11,9 @@
 
 // Editing the word list inside the game: Tajenky.txt taken apart into its header, its themes
 // and their words, the checks an entry must pass as it is typed, taking words from a plain
-// text file, and the bytes written back. The checks are those of NactiSeznam, so a list the
-// editor lets through is one the game starts with.
+// text file, and the bytes written back. An entry is checked with the rules of a word line
+// that the game's loader uses (PravidlaTajenky), so a list the editor lets through is one
+// the game starts with.
 namespace words {
 
 // One line of a theme's group: a word, or a comment kept where it stood.
@@ -38,10 +41,52 @@ struct MistoTajenky
     friend bool operator==(const MistoTajenky &, const MistoTajenky &) = default;
 };
 
+// Why the editor refuses an entry, a theme name, an imported line or the list as a whole:
+// the kind of fault and what it concerns. The sentence the window shows is built from it.
+struct ChybaUpravy
+{
+    enum class Druh {
+        // An entry, or a line of a file taken in.
+        PrazdnaTajenka,
+        Poznamka,             // a line taken in that starts with "!"
+        PorusenePravidlo,     // it breaks a rule of a word line: `pravidlo`
+        // A theme name.
+        ZadnyNazev,
+        NeulozitelneZnaky,    // `znaky` have no place in Windows-1250
+        RidiciZnaky,          // `znaky` would break the comment line
+        ObsazenyNazev,        // `tema` has the name already
+        // The list, or a file taken in, as a whole.
+        ZadnaTajenka,
+        SeznamPrilisDlouhy,   // more lines than the game counts
+        SouborPrilisDlouhy,   // the same of a file taken in
+        NeulozitelnaPoznamka, // a comment holds a character Windows-1250 lacks
+    };
+    // For Pravidlo::Jedinecnost: what the equal entry is.
+    enum class Shoda {
+        VSeznamu,      // an entry of the list, in `tema`
+        Vicekrat,      // the entry stands in the list more than once, also in `tema`
+        DrivejsiRadek, // a line taken in before, line `radek` of the file
+    };
+
+    Druh druh = Druh::PorusenePravidlo;
+    Pravidlo pravidlo = Pravidlo::Znaky;
+    Shoda shoda = Shoda::VSeznamu;
+    // The characters at fault, each once in the order they come: the first few, and one
+    // more when there are more than a sentence names.
+    QList<char32_t> znaky;
+    QString tema;        // a theme's name; empty for words under no heading
+    qsizetype delka = 0; // the entry's characters, for Pravidlo::NejvyseZnaku
+    int radek = 0;
+
+    // The sentence for the player, such as "Tajenka obsahuje dvojitou mezeru.".
+    QString Veta() const;
+};
+
 struct ChybaTajenky
 {
     MistoTajenky misto;
-    QString duvod;
+    ChybaUpravy chyba;
+    QString duvod; // chyba.Veta(), as the window shows it
 };
 
 // What stands in the way of saving the list: faults of entries in list order, and a fault of
@@ -49,7 +94,7 @@ struct ChybaTajenky
 struct KontrolaSeznamu
 {
     QList<ChybaTajenky> chyby;
-    std::optional<QString> celkova;
+    std::optional<ChybaUpravy> celkova;
 
     bool JeVPoradku() const { return chyby.isEmpty() && !celkova; }
     // One sentence for the player: why the list cannot be saved.
@@ -59,9 +104,9 @@ struct KontrolaSeznamu
 // The entry as the game will show it: spaces at the ends dropped, upper-cased.
 QString UpravZadani(const QString &zadani);
 
-// The checks of one entry that need no other entry: allowed characters, a single space
-// between words, 3 to 40 characters. The reason in Czech, or nothing.
-std::optional<QString> ChybaZadani(const QString &tajenka);
+// The checks of one entry (upper-cased) that need no other entry: not empty, and every rule
+// of a word line except that of equal lines.
+std::optional<ChybaUpravy> ChybaZadani(const QString &tajenka);
 
 // The theme shown for words under no heading.
 QString NazevTematu(const Tema &tema);
@@ -95,12 +140,15 @@ public:
     void ZmenTajenku(MistoTajenky misto, const QString &zadani);
     void OdeberTajenku(MistoTajenky misto);
 
-    // The reason an entry (already upper-cased) cannot stand in the list, or nothing; krome
-    // is the entry being changed, which the entry may equal.
+    // Why an entry (already upper-cased) cannot stand in the list, or nothing; krome is the
+    // entry being changed, which the entry may equal.
+    std::optional<ChybaUpravy> ZkontrolujTajenku(const QString &tajenka, std::optional<MistoTajenky> krome = {}) const;
+    // Why a theme name cannot be used, or nothing; krome is the theme being renamed.
+    std::optional<ChybaUpravy> ZkontrolujNazevTematu(const QString &nazev, int krome = -1) const;
+    // The same as sentences, as the windows show them.
     std::optional<QString> ChybaTajenky(const QString &tajenka, std::optional<MistoTajenky> krome = {}) const;
-    // The reason a theme name cannot be used, or nothing; krome is the theme being renamed.
     std::optional<QString> ChybaNazvuTematu(const QString &nazev, int krome = -1) const;
-    // Every entry and the list as a whole, with the rules of NactiSeznam.
+    // Every entry and the list as a whole, with the rules of a word line.
     KontrolaSeznamu Zkontroluj() const;
     // Where an equal entry (upper-cased) stands, first of all, or nothing.
     std::optional<MistoTajenky> NajdiStejnou(const QString &tajenka, std::optional<MistoTajenky> krome = {}) const;
@@ -128,14 +176,16 @@ struct RadekDovozu
     int cislo = 0;   // line number from 1
     QString text;    // as it stands in the file, without the line end
     QString tajenka; // as it would be added
-    std::optional<QString> duvod; // why it is refused; nothing: taken
+    std::optional<ChybaUpravy> odmitnuti; // why it is refused; nothing: taken
+    std::optional<QString> duvod;         // the same as a sentence
 };
 
 struct Dovoz
 {
     QString kodovani; // "UTF-8", "UTF-16" or "Windows-1250"
     QList<RadekDovozu> radky; // every line that is not empty
-    std::optional<QString> chyba; // the whole file refused
+    std::optional<ChybaUpravy> odmitnuti; // the whole file refused
+    std::optional<QString> chyba;         // the same as a sentence
 
     qsizetype PocetPrijatych() const;
     QStringList Prijate() const;
@@ -149,7 +199,7 @@ QString DekodujText(const QByteArray &obsah, QString *kodovani = nullptr);
 // against the rules and the list, and against the lines above it.
 Dovoz RozeberDovoz(const QByteArray &obsah, const UpravySeznamu &seznam);
 
-// The Czech count: 1 tajenka, 2 tajenky, 5 tajenek.
+// The Czech count, its digits grouped: 1 tajenka, 2 tajenky, 5 tajenek, 3 865 tajenek.
 QString PocetTajenekText(qsizetype pocet);
 
 } // namespace words

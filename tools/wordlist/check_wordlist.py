@@ -4,20 +4,14 @@ spell-check it and count its proper nouns.
 
 Loading rules
 -------------
-The file is read as raw bytes, decoded as Windows-1250 and split at CR LF
-only.  A line whose first non-space character is "!" is a comment, empty
-lines are ignored.  Every other line, after removing leading spaces, is
-upper-cased with a simple per-character mapping and must:
+The game's own rules are checked by the game's own code: this script runs
+kolovrat-wordlist (built with the game, tools/wordlist/wordlist.cpp), which
+prints the message the game would show for the first fault, or the words of
+a list that passes.  Nothing of the rules is written here a second time.
 
-  * use only the space and the 41 Czech capital letters below,
-  * not contain two consecutive spaces,
-  * be at most 40 characters long,
-  * have at least 3 characters when all spaces are removed,
-  * not be equal to any later word (exact comparison after upper-casing).
-
-Extra checks for authors: no byte-order mark, no trailing spaces, no bare
-CR or LF outside CR LF pairs, and a report of words that differ only in
-accents (reported as notes, they are allowed).
+Extra checks for authors, on the words kolovrat-wordlist gives: no trailing
+spaces (the game keeps them and shows them), and a report of words that
+differ only in accents (reported as notes, they are allowed).
 
 Spelling
 --------
@@ -56,16 +50,19 @@ exceed --max-names-percent.
 Usage: check_wordlist.py [options] [path]
   path                    the word list; Data/Tajenky.txt of this
                           repository when left out
+  --rules PROGRAM         the kolovrat-wordlist to run (default: the one
+                          in build/tools/wordlist of this repository, else
+                          kolovrat-wordlist on the PATH)
   --min-words N           at least N entries (default 2500, 0 disables)
   --allow FILE            the allow-list (default povolena_slova.txt)
   --names FILE            the proper-noun list (default vlastni_jmena.txt)
   --max-names-percent P   the highest share of proper nouns (default 8)
-  --no-spell              only the loading rules, without hunspell and
-                          without the proper-noun count
+  --no-spell              only the loading rules and the author checks,
+                          without hunspell and the proper-noun count
   --hunspell PROGRAM      the hunspell to run (default: hunspell)
   --dictionary NAME       the dictionary (default cs_CZ)
 Exit status 0 when the file passes, 1 when any fault was found, 2 when
-the check could not run (a file or hunspell is missing).
+the check could not run (a file, kolovrat-wordlist or hunspell is missing).
 """
 
 import argparse
@@ -75,10 +72,8 @@ import sys
 import unicodedata
 from pathlib import Path
 
-ALLOWED = set(" AÁBCČDĎEÉĚFGHIÍJKLMNŇOÓPQRŘSŠTŤUÚŮVWXYÝZŽ")
-MAX_LEN = 40
-MIN_LETTERS = 3
 HERE = Path(__file__).resolve().parent
+BUILT_RULES = HERE.parents[1] / "build" / "tools" / "wordlist" / "kolovrat-wordlist"
 
 
 class CannotCheck(Exception):
@@ -105,45 +100,34 @@ def capitalised(word):
     return lower[:1].upper() + lower[1:]
 
 
-def check(raw):
-    """Return (words, faults, notes); faults and notes are (line, text) pairs."""
+def rules_check(path, program):
+    """Run kolovrat-wordlist on the file: (words, faults), where words are
+    (line number, word upper-cased as the game shows it) and faults hold the
+    game's message for the first fault of a list that does not pass."""
+    env = dict(os.environ, LC_ALL="C.UTF-8")
+    try:
+        run = subprocess.run([str(program), "--tajenky", str(path)], capture_output=True,
+                             text=True, encoding="utf-8", env=env, check=False)
+    except OSError as err:
+        raise CannotCheck("cannot run %s: %s" % (program, err.strerror or err))
+    if run.returncode == 1:
+        return [], [(0, run.stdout.strip())]
+    if run.returncode != 0:
+        raise CannotCheck("%s: %s" % (program, (run.stdout + run.stderr).strip()))
+    words = []
+    for line in run.stdout.splitlines():
+        number, word = line.split("\t", 1)
+        words.append((int(number), word))
+    return words, []
+
+
+def author_check(words):
+    """Faults and notes beyond the game's rules, for whoever edits the list."""
     faults = []
     notes = []
-    if raw.startswith(b"\xef\xbb\xbf"):
-        faults.append((1, "file starts with a UTF-8 byte-order mark"))
-    try:
-        text = raw.decode("cp1250")
-    except UnicodeDecodeError as err:
-        return [], [(0, "not valid Windows-1250: %s" % err)], notes
-
-    lines = text.split("\r\n")
-    words = []  # (line number, word)
-    for number, line in enumerate(lines, start=1):
-        if "\r" in line or "\n" in line:
-            faults.append((number, "bare CR or LF (lines must end with CR LF)"))
-        body = line.lstrip(" ")
-        if body == "" or body.startswith("!"):
-            continue
-        word = simple_upper(body)
-        bad = sorted(set(c for c in word if c not in ALLOWED))
-        if bad:
-            faults.append((number, "forbidden characters %r in %r" % ("".join(bad), body)))
-        if "  " in word:
-            faults.append((number, "two consecutive spaces in %r" % body))
-        if len(word) > MAX_LEN:
-            faults.append((number, "longer than %d characters (%d): %r" % (MAX_LEN, len(word), body)))
-        if len(word.replace(" ", "")) < MIN_LETTERS:
-            faults.append((number, "fewer than %d letters: %r" % (MIN_LETTERS, body)))
-        if word != word.rstrip(" "):
-            faults.append((number, "trailing space in %r" % body))
-        words.append((number, word))
-
-    last_seen = {}
     for number, word in words:
-        if word in last_seen:
-            faults.append((number, "duplicate of line %d: %r" % (last_seen[word], word)))
-        last_seen[word] = number
-
+        if word != word.rstrip(" "):
+            faults.append((number, "trailing space in %r" % word))
     by_plain = {}
     for number, word in words:
         by_plain.setdefault(strip_accents(word), []).append((number, word))
@@ -152,7 +136,7 @@ def check(raw):
         if len(distinct) > 1:
             where = ", ".join("%r (line %d)" % (w, n) for n, w in group)
             notes.append((group[0][0], "differ only in accents: " + where))
-    return words, faults, notes
+    return faults, notes
 
 
 def read_items(path):
@@ -292,6 +276,8 @@ def parse_args(argv):
     parser.add_argument("--names", type=Path, default=HERE / "vlastni_jmena.txt")
     parser.add_argument("--max-names-percent", type=float, default=8.0)
     parser.add_argument("--no-spell", action="store_true")
+    parser.add_argument("--rules", type=Path,
+                        default=BUILT_RULES if BUILT_RULES.exists() else Path("kolovrat-wordlist"))
     parser.add_argument("--hunspell", default="hunspell")
     parser.add_argument("--dictionary", default="cs_CZ")
     return parser.parse_args(argv[1:])
@@ -300,17 +286,20 @@ def parse_args(argv):
 def main(argv):
     args = parse_args(argv)
     try:
-        raw = args.path.read_bytes()
-    except OSError as err:
-        print("cannot read %s: %s" % (args.path, err.strerror or err))
+        words, faults = rules_check(args.path, args.rules)
+    except CannotCheck as err:
+        print("cannot check: %s" % err)
         return 2
-    words, faults, notes = check(raw)
-    if len(words) < args.min_words:
+    author_faults, notes = author_check(words)
+    faults += author_faults
+    if words and len(words) < args.min_words:
         faults.append((0, "only %d words, at least %d expected" % (len(words), args.min_words)))
 
     spelling = "not run (--no-spell)"
     names_line = "not counted (--no-spell)"
-    if not args.no_spell:
+    if not words:
+        spelling = names_line = "not run: the game does not load the list"
+    elif not args.no_spell:
         try:
             allow = AllowList(read_items(args.allow))
             declared = read_items(args.names)
@@ -323,7 +312,7 @@ def main(argv):
                                          args.max_names_percent)
         faults += spell_faults + name_faults
         notes += spell_notes
-        share = 100.0 * count / len(words) if words else 0.0
+        share = 100.0 * count / len(words)
         names_line = "%d (%.1f %%, at most %g %%)" % (count, share, args.max_names_percent)
         spelling = ("%s, %d distinct words checked with hunspell %s"
                     % ("OK" if not spell_faults else "%d misspelled" % len(spell_faults),

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Tests of check_wordlist.py: each case appends a few lines to the good
-fixture (or changes one of its side files) and runs the real checker with
-the real hunspell, then looks at its exit status and what it printed."""
+"""Tests of check_wordlist.py and of kolovrat-wordlist, whose path is the
+first argument: each case of check_wordlist.py appends a few lines to the
+good fixture (or changes one of its side files) and runs the real checker
+with the real hunspell and the real kolovrat-wordlist, then looks at its
+exit status and what it printed."""
 
 import subprocess
 import sys
@@ -11,6 +13,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 CHECKER = HERE / "check_wordlist.py"
+RULES = Path(sys.argv.pop(1)).resolve() if len(sys.argv) > 1 else None
 FIXTURES = HERE / "fixtures"
 GOOD = (FIXTURES / "dobry.txt").read_bytes()
 NAMES = (FIXTURES / "jmena.txt").read_text(encoding="utf-8")
@@ -44,8 +47,15 @@ CASES = [
      ["proper nouns are 38.5 % of the entries, at most 8 % allowed"]),
     ("too few words", [], "", "", ["--min-words", "2500"], 1,
      ["only 13 words, at least 2500 expected"]),
-    ("loading rules still apply", ["KOČKA", "KŮŇ  A VŮZ"], "", "", [], 1,
-     ["duplicate of line 5: 'KOČKA'", "two consecutive spaces"]),
+    ("loading rules still apply: an equal word", ["KOČKA", "KŮŇ  A VŮZ"], "", "", [], 1,
+     ["FAULT: Byla nalezena chyba v souboru", "řádek 5: \"KOČKA\" a řádek ",
+      "Příčina = shodná slova.", "spell check:  not run"]),
+    ("loading rules still apply: a double space", ["KŮŇ  A VŮZ"], "", "", [], 1,
+     ["\"KŮŇ  A VŮZ\"", "Příčina = slovo obsahuje dvojitou mezeru."]),
+    ("a trailing space is the author's fault", ["KŮŇ A VŮZ "], "", "", [], 1,
+     ["FAULT: trailing space in 'KŮŇ A VŮZ '", "faults:       1"]),
+    ("no kolovrat-wordlist: the check cannot run", [], "", "", ["--rules", "/nonexistent/kolovrat-wordlist"], 2,
+     ["cannot check"]),
     ("an unused allow-list item is only a note", [], "", "zzzslovo\n", [], 0,
      ["note: allow-list line 5: 'ZZZSLOVO' is used by no entry", "faults:       0"]),
     ("an allow-list word hunspell knows is only a note", ["KOČIČKA"], "", "kočička\n", [], 0,
@@ -67,7 +77,7 @@ def run_case(lines, names_extra, allow_extra, extra_args):
         allow = tmp / "povolena.txt"
         allow.write_text(ALLOW + allow_extra, encoding="utf-8")
         args = [sys.executable, str(CHECKER), "--min-words", "0", "--max-names-percent", "50",
-                "--allow", str(allow), "--names", str(names)] + extra_args + [str(words)]
+                "--allow", str(allow), "--names", str(names), "--rules", str(RULES)] + extra_args + [str(words)]
         run = subprocess.run(args, capture_output=True, text=True, encoding="utf-8", check=False)
         return run.returncode, run.stdout + run.stderr
 
@@ -85,7 +95,7 @@ class CheckWordlistTest(unittest.TestCase):
         run = subprocess.run(
             [sys.executable, str(CHECKER), "--min-words", "0", "--max-names-percent", "50",
              "--allow", str(FIXTURES / "povolena.txt"), "--names", str(FIXTURES / "jmena.txt"),
-             str(FIXTURES / "preklep.txt")],
+             "--rules", str(RULES), str(FIXTURES / "preklep.txt")],
             capture_output=True, text=True, encoding="utf-8", check=False)
         self.assertEqual(run.returncode, 1, run.stdout)
         faults = [line for line in run.stdout.splitlines() if "FAULT" in line]
@@ -93,5 +103,73 @@ class CheckWordlistTest(unittest.TestCase):
         self.assertIn("misspelled: 'PEŇEŽENKA'", faults[0])
 
 
+def run_rules(*args):
+    run = subprocess.run([str(RULES)] + [str(a) for a in args], capture_output=True, text=True,
+                         encoding="utf-8", check=False, env={"LC_ALL": "C.UTF-8"})
+    return run.returncode, run.stdout, run.stderr
+
+
+class KolovratWordlistTest(unittest.TestCase):
+    """kolovrat-wordlist prints the game's own message for the first fault."""
+
+    def write(self, folder, name, lines):
+        path = Path(folder) / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes("\r\n".join(lines).encode("cp1250"))
+        return path
+
+    def test_good_list_counts_its_words(self):
+        code, out, _ = run_rules(FIXTURES / "dobry.txt")
+        self.assertEqual(code, 0, out)
+        self.assertRegex(out, r"^OK: \d+ tajen(ka|ky|ek)\.\n$")
+
+    def test_words_as_the_game_shows_them(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.write(tmp, "seznam.txt", ["! komentář", "", "   kočka", "PES"])
+            code, out, _ = run_rules("--tajenky", path)
+        self.assertEqual(code, 0, out)
+        self.assertEqual(out, "3\tKOČKA\n4\tPES\n")
+
+    def test_fault_is_the_games_message_naming_the_file(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.write(tmp, "seznam.txt", ["PES", "pes1"])
+            code, out, _ = run_rules(path)
+            self.assertEqual(code, 1, out)
+            self.assertEqual(out, "Byla nalezena chyba v souboru \"%s\".\nřádek 2: \"pes1\"\n\n"
+                                  "Příčina = nepovolené znaky.\n" % path)
+            # A list of the folder Data is named as the game names its own.
+            path = self.write(tmp, "Data/Tajenky.txt", ["PES", "ab"])
+            code, out, _ = run_rules("--tajenky", path)
+        self.assertEqual(code, 1, out)
+        self.assertEqual(out, "Byla nalezena chyba v souboru \"Tajenky.txt\".\nřádek 2: \"ab\"\n\n"
+                              "Příčina = slovo je kratší než 3 znaky.\n")
+
+    def test_missing_file_cannot_be_checked(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = Path(tmp) / "Tajenky.txt"
+            code, out, _ = run_rules(path)
+        self.assertEqual(code, 2)
+        self.assertEqual(out, "Nebyl nalezen soubor tajenek \"%s\".\n" % path)
+
+    def test_help_in_czech(self):
+        code, out, _ = run_rules("--help")
+        self.assertEqual(code, 0)
+        self.assertRegex(out, r"^Použití: \S*kolovrat-wordlist \[volby\] soubor\n")
+        self.assertIn("Zkontroluje seznam tajenek", out)
+        self.assertIn("-h, --help  Vypíše tuto nápovědu.", out)
+        self.assertIn("--tajenky", out)
+
+    def test_without_a_file_nothing_is_checked(self):
+        code, out, err = run_rules()
+        self.assertEqual(code, 2)
+        self.assertEqual(out, "")
+        self.assertIn("soubor", err)
+        code, out, err = run_rules("--soubor", FIXTURES / "dobry.txt")
+        self.assertEqual(code, 2)
+        self.assertIn("Neznámá volba 'soubor'", err)
+
+
 if __name__ == "__main__":
+    if RULES is None:
+        sys.exit("usage: test_check_wordlist.py <kolovrat-wordlist>")
     unittest.main()
