@@ -8,7 +8,7 @@
 # list must stay as it is. Two wrong recipes, one that writes over the list and one that ends
 # CR LF lines with a second CR, are run through the same checks first and must fail them.
 #
-# usage: recepty.sh <source folder>
+# usage: recepty.sh <source folder> <kolovrat-wordlist>
 # Needs bash, iconv, sed, python3 and groff (which renders the manual page as man does).
 set -uo pipefail
 
@@ -16,8 +16,8 @@ SOURCE=$1
 GUIDE=$SOURCE/doc/Readme.txt
 MANPAGE=$SOURCE/doc/kolovrat.6
 SHIPPED=$SOURCE/Data/Tajenky.txt
-# The word-list checker's loading rules are the game's.
-CHECKER_DIR=$SOURCE/tools/wordlist
+# The game's own rules of a word list, from the command line.
+CHECKER=$2
 # Where an installed game keeps its shipped data; the recipes' copy of it is redirected.
 INSTALLED_DATA=/usr/share/games/kolovrat
 
@@ -127,10 +127,9 @@ write_words() { # <file> <lf|crlf> <end|noend>
 # Checks the list after a recipe against the list before and the added words: the loading
 # rules (those of the word-list checker), the entries, and where the new ones went. Prints why not.
 check_list() { # <before> <after>
-    python3 - "$CHECKER_DIR" "$1" "$2" "${WORDS[@]}" << 'EOF'
-import collections, sys
-sys.path.insert(0, sys.argv.pop(1))
-import check_wordlist
+    python3 - "$CHECKER" "$1" "$2" "${WORDS[@]}" << 'EOF'
+import collections, subprocess, sys
+checker = sys.argv.pop(1)
 
 def lines(path):
     return open(path, 'rb').read().decode('cp1250').split('\r\n')
@@ -146,7 +145,8 @@ def entries(path):
 before, after, new = entries(sys.argv[1]), entries(sys.argv[2]), [w.upper() for w in sys.argv[3:]]
 missing = collections.Counter(before + new) - collections.Counter(after)
 extra = collections.Counter(after) - collections.Counter(before + new)
-faults = ['line %d: %s' % fault for fault in check_wordlist.check(open(sys.argv[2], 'rb').read())[1]][:3]
+rules = subprocess.run([checker, sys.argv[2]], capture_output=True, text=True)
+faults = [] if rules.returncode == 0 else ['the game refuses the list: ' + (rules.stdout + rules.stderr).strip()]
 if missing:
     faults.append('%d entries missing, e.g. %s' % (sum(missing.values()), sorted(missing)[:3]))
 if extra:
