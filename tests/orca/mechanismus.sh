@@ -2,8 +2,9 @@
 # Checks with the real Orca screen reader that the ways the game uses to be heard are heard:
 # a message after a key press while the keyboard stays on one widget (a guess's result, the
 # state again, the new word after a modal box), a reason that changes under an entry box as
-# one types, a table read row by row, an entry box that says the place reached, and a guide
-# read line by line with its long lines wrapped. Each case plays ukazka in one of its modes.
+# one types, a table read row by row, a dialog whose rows of labels are read in order and
+# whose entry box says the place reached, and a guide read line by line with its long lines
+# wrapped. Each case plays ukazka in one of its modes.
 #
 # usage: mechanismus.sh <ukazka executable>
 
@@ -90,12 +91,17 @@ case_table_rows() {
     ok "rows are read whole: place, name, score"
 }
 
-# The name box of the high-score dialog: its description says the place reached.
-case_name_box_place() {
-    open_mode tabulka dialog "Jméno" || return
+# The high-score dialog as a grid of labels: with each row's place label named after the
+# whole row, the rows are read in order as the dialog opens; then the name box, whose
+# description says the place reached.
+case_dialog_rows_and_place() {
+    open_mode tabulka dialogradky "Jméno" || return
+    orca_waits_for_order "1. místo: Žofie, 1000 bodů 2. místo: Čeněk, 910 bodů" "Jméno" ||
+        { fail "the rows were not read as the dialog opened"; return; }
+    orca_spoke "9. místo: Jana, 280 bodů 10. místo: Karel, 190 bodů" || { fail "the last rows were not read"; return; }
     orca_waits_for_order "Jméno" "Skóre 860 patří na 3. místo" || { fail "the place was not spoken with the box"; return; }
     close_mode
-    ok "the name box is presented with the place reached"
+    ok "the dialog's rows are read in order as it opens, the name box with the place reached"
 }
 
 # The guide: a read-only text with a keyboard caret, read a line an arrow key; a long line is
@@ -117,7 +123,7 @@ case_guide_lines() {
     ok "the guide is read line by line, the long line wrapped"
 }
 
-ALL_CASES="message_after_key reason_while_typing table_rows name_box_place guide_lines"
+ALL_CASES="message_after_key reason_while_typing table_rows dialog_rows_and_place guide_lines"
 for test_case in ${KOLOVRAT_CASES:-$ALL_CASES}; do
     "case_$test_case"
 done

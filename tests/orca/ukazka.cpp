@@ -14,8 +14,10 @@
 //   text                         the text of a focused read-only line edit is replaced
 //   seznam                       a new item of a focused list becomes the current one
 //   slovo                        as stridani, with ways of reading a word in turn
-//   tabulka [tabulka|strom|seznam|dialog]  ten rows of place, name and score; dialog: a
-//                                dialog of labels with a name box that says the place reached
+//   tabulka [tabulka|strom|seznam|dialog|dialogradky]  ten rows of place, name and score;
+//                                dialog: a dialog of labels with a name box that says the place
+//                                reached; dialogradky: the same, each row's place label named
+//                                after the whole row
 //   navod [prosty|bohaty]        a read-only guide with a keyboard caret
 //   duvod [popisek|popis|oznameni]  a reason under an entry box changes as one types
 //
@@ -485,12 +487,15 @@ void Okno::tabulka(const QString &varianta)
     const QStringList hlavicky = {QStringLiteral("Pořadí"), QStringLiteral("Jméno"), QStringLiteral("Skóre")};
     auto skore = [](int radek) { return QString::number(1000 - 90 * radek); };
     QWidget *prvek = nullptr;
-    if (varianta == QLatin1String("dialog")) {
+    if (varianta.startsWith(QLatin1String("dialog"))) {
         // A grid of labels, as the table is shown today, and the box for the name.
         setProperty("dialog", true);
         auto *mrizka = new QGridLayout;
         for (int r = 0; r < 10; ++r) {
-            mrizka->addWidget(new QLabel(QStringLiteral("%1.").arg(r + 1), this), r, 0);
+            auto *misto = new QLabel(QStringLiteral("%1.").arg(r + 1), this);
+            if (varianta == QLatin1String("dialogradky"))
+                misto->setAccessibleName(QStringLiteral("%1. místo: %2, %3 bodů").arg(r + 1).arg(jmena[r], skore(r)));
+            mrizka->addWidget(misto, r, 0);
             mrizka->addWidget(new QLabel(jmena[r], this), r, 1);
             mrizka->addWidget(new QLabel(skore(r), this), r, 2);
         }

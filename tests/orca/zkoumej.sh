@@ -42,7 +42,9 @@ try_mode() {
     id=$(window "Ukázka $mode")
     [ -n "$id" ] || { echo "  no window"; stop_games; return; }
     focus "$id" || echo "  (the window did not take the focus)"
-    wait_until "$WAIT" orca_spoke "Ukázka $mode"
+    # The title, then the focused widget: a key typed before Orca has presented the focus
+    # would be heard with it, whatever the mode does.
+    wait_until "$WAIT" orca_spoke_in_order "Ukázka $mode" ""
     report "window"
     case $mode in
     tabulka | navod)
@@ -74,6 +76,10 @@ try_mode() {
         ;;
     esac
     stop_games
+    if [ -s "$WORK/$CASE.log" ]; then
+        echo "  the program wrote:"
+        sed 's/^/    > /' "$WORK/$CASE.log"
+    fi
 }
 
 MODES=${*:-"stridani stridani:odstavec stridani:oddil stridani:panel stridani:oznameni potomek potomek:panel jmeno popis
