@@ -21,6 +21,8 @@ PLAY_PACKAGES=(
 TEST_PACKAGES=(
     xvfb xdotool x11-utils x11-xserver-utils imagemagick procps
     tesseract-ocr tesseract-ocr-ces
+    # what a blind player hears: Orca, its speech, the accessibility bus and a session bus
+    orca speech-dispatcher at-spi2-core dbus-daemon
     appstream desktop-file-utils
     libbenchmark-dev
     dpkg-dev file lintian
