@@ -103,7 +103,7 @@ void BM_DovozRuznychZnaku(benchmark::State &state)
     const UpravySeznamu seznam;
     for (auto _ : state) {
         const Dovoz dovoz = RozeberDovoz(obsah, seznam);
-        if (dovoz.radky.size() != 1 || !dovoz.radky.front().duvod)
+        if (dovoz.radky.size() != 1 || !dovoz.radky.front().odmitnuti)
             state.SkipWithError("the line should have been refused");
         benchmark::DoNotOptimize(dovoz);
     }

@@ -15,6 +15,12 @@ using namespace words;
 
 namespace {
 
+// The sentence of a fault, or `zadna` when there is none.
+QString Veta(const std::optional<ChybaUpravy> &chyba, const QString &zadna = {})
+{
+    return chyba ? chyba->Veta() : zadna;
+}
+
 const QString Povolena = QStringLiteral(" Povolena jsou jen písmena české abecedy a mezera.");
 
 QByteArray Cp1250(const QStringList &radky)
@@ -160,7 +166,7 @@ void TestUpravySeznamu::tajenka()
     QFETCH(QString, duvod);
     const UpravySeznamu seznam = UpravySeznamu::Rozeber(Cp1250(MalySeznam));
     QCOMPARE(UpravZadani(zadani), tajenka);
-    QCOMPARE(seznam.ChybaTajenky(UpravZadani(zadani)).value_or(QString()), duvod);
+    QCOMPARE(Veta(seznam.ZkontrolujTajenku(UpravZadani(zadani))), duvod);
 
     // What the editor accepts, the game accepts in a file of that one word, and the reverse
     // (a word that Windows-1250 cannot even hold never reaches the game).
@@ -180,17 +186,17 @@ void TestUpravySeznamu::zmenaNaSebeSama()
     UpravySeznamu seznam = UpravySeznamu::Rozeber(Cp1250(MalySeznam));
     const MistoTajenky pes{0, 1};
     QCOMPARE(seznam.Tajenka(pes), QStringLiteral("PES"));
-    QVERIFY(!seznam.ChybaTajenky(QStringLiteral("PES"), pes));
-    QVERIFY(seznam.ChybaTajenky(QStringLiteral("PES")));
-    QCOMPARE(seznam.ChybaTajenky(QStringLiteral("STROM"), pes).value_or(QString()),
+    QVERIFY(!seznam.ZkontrolujTajenku(QStringLiteral("PES"), pes));
+    QVERIFY(seznam.ZkontrolujTajenku(QStringLiteral("PES")));
+    QCOMPARE(Veta(seznam.ZkontrolujTajenku(QStringLiteral("STROM"), pes)),
              QStringLiteral("Tajenka už je v seznamu (téma \"Rostliny\")."));
     // The lower-case word of the file is equal to its capitals.
-    QCOMPARE(seznam.ChybaTajenky(QStringLiteral("PAMPELIŠKA")).value_or(QString()),
+    QCOMPARE(Veta(seznam.ZkontrolujTajenku(QStringLiteral("PAMPELIŠKA"))),
              QStringLiteral("Tajenka už je v seznamu (téma \"Rostliny\")."));
     // After the change the old text is free and the new one taken.
     seznam.ZmenTajenku(pes, QStringLiteral("jezevčík"));
-    QVERIFY(!seznam.ChybaTajenky(QStringLiteral("PES")));
-    QVERIFY(seznam.ChybaTajenky(QStringLiteral("JEZEVČÍK")));
+    QVERIFY(!seznam.ZkontrolujTajenku(QStringLiteral("PES")));
+    QVERIFY(seznam.ZkontrolujTajenku(QStringLiteral("JEZEVČÍK")));
 }
 
 void TestUpravySeznamu::nazevTematu_data()
@@ -219,7 +225,7 @@ void TestUpravySeznamu::nazevTematu()
     QFETCH(int, krome);
     QFETCH(QString, duvod);
     const UpravySeznamu seznam = UpravySeznamu::Rozeber(Cp1250(MalySeznam));
-    QCOMPARE(seznam.ChybaNazvuTematu(nazev, krome).value_or(QString()), duvod);
+    QCOMPARE(Veta(seznam.ZkontrolujNazevTematu(nazev, krome)), duvod);
 }
 
 void TestUpravySeznamu::rozebrani()
@@ -362,11 +368,11 @@ void TestUpravySeznamu::kontrolaCelehoSeznamu()
     QVERIFY(!kontrola.celkova);
     QCOMPARE(kontrola.chyby.size(), 4);
     QCOMPARE(kontrola.chyby.at(0).misto, (MistoTajenky{0, 0}));
-    QCOMPARE(kontrola.chyby.at(0).duvod, QStringLiteral("Tajenka je v seznamu vícekrát (také v tématu \"Ptáci\")."));
+    QCOMPARE(kontrola.chyby.at(0).chyba.Veta(), QStringLiteral("Tajenka je v seznamu vícekrát (také v tématu \"Ptáci\")."));
     QCOMPARE(kontrola.chyby.at(1).misto, (MistoTajenky{0, 1}));
-    QCOMPARE(kontrola.chyby.at(1).duvod, "Nepovolený znak \"1\"." + Povolena);
+    QCOMPARE(kontrola.chyby.at(1).chyba.Veta(), "Nepovolený znak \"1\"." + Povolena);
     QCOMPARE(kontrola.chyby.at(2).misto, (MistoTajenky{1, 0}));
-    QCOMPARE(kontrola.chyby.at(2).duvod, QStringLiteral("Tajenka je v seznamu vícekrát (také v tématu \"Zvířata\")."));
+    QCOMPARE(kontrola.chyby.at(2).chyba.Veta(), QStringLiteral("Tajenka je v seznamu vícekrát (také v tématu \"Zvířata\")."));
     QCOMPARE(kontrola.chyby.at(3).misto, (MistoTajenky{2, 0}));
     QCOMPARE(kontrola.Shrnuti(seznam.Temata()),
              QStringLiteral("Seznam nelze uložit. Chybu mají 4 tajenky, první z nich je \"PES\" (téma \"Zvířata\") – "
@@ -461,11 +467,11 @@ void TestUpravySeznamu::dovoz()
                                              "hroch\n")            // 11
                                   .toUtf8();
     const Dovoz dovoz = RozeberDovoz(soubor, seznam);
-    QVERIFY(!dovoz.chyba);
+    QVERIFY(!dovoz.odmitnuti);
     QCOMPARE(dovoz.kodovani, QStringLiteral("UTF-8"));
     QStringList vysledek;
     for (const RadekDovozu &radek : dovoz.radky)
-        vysledek << QString::number(radek.cislo) + ": " + radek.tajenka + " " + radek.duvod.value_or("taken");
+        vysledek << QString::number(radek.cislo) + ": " + radek.tajenka + " " + Veta(radek.odmitnuti, "taken");
     const QString kratka = QStringLiteral("Tajenka musí mít alespoň 3 písmena (mezery se nepočítají).");
     QCOMPARE(vysledek, (QStringList{
                            "1: ŽIRAFA Tajenka už je v seznamu (téma \"Zvířata\").",
@@ -495,8 +501,8 @@ void TestUpravySeznamu::dovozNeulozitelnychZnaku()
     const UpravySeznamu seznam = UpravySeznamu::Rozeber(Cp1250(MalySeznam));
     const Dovoz dovoz = RozeberDovoz(QStringLiteral("ŁÓDŹ\r\nkočka 🐈\r\nbrno\r\n").toUtf8(), seznam);
     QCOMPARE(dovoz.radky.size(), 3);
-    QCOMPARE(dovoz.radky.at(0).duvod.value_or(QString()), "Nepovolené znaky \"Ł\" a \"Ź\"." + Povolena);
-    QCOMPARE(dovoz.radky.at(1).duvod.value_or(QString()), "Nepovolený znak \"🐈\"." + Povolena);
+    QCOMPARE(Veta(dovoz.radky.at(0).odmitnuti), "Nepovolené znaky \"Ł\" a \"Ź\"." + Povolena);
+    QCOMPARE(Veta(dovoz.radky.at(1).odmitnuti), "Nepovolený znak \"🐈\"." + Povolena);
     QCOMPARE(dovoz.Prijate(), QStringList{"BRNO"});
 }
 
@@ -507,9 +513,9 @@ void TestUpravySeznamu::dovozPrilisMnohoRadku()
     QByteArray soubor;
     for (int i = 0; i < NejviceRadku; ++i)
         soubor += "\n";
-    QVERIFY(!RozeberDovoz(soubor.chopped(1), seznam).chyba);
+    QVERIFY(!RozeberDovoz(soubor.chopped(1), seznam).odmitnuti);
     const Dovoz dovoz = RozeberDovoz(soubor + "pes", seznam);
-    QCOMPARE(dovoz.chyba.value_or(QString()), QStringLiteral("Soubor má více než 32\u00a0767 řádků."));
+    QCOMPARE(Veta(dovoz.odmitnuti), QStringLiteral("Soubor má více než 32\u00a0767 řádků."));
     QCOMPARE(dovoz.odmitnuti.value_or(ChybaUpravy()).druh, ChybaUpravy::Druh::SouborPrilisDlouhy);
     QVERIFY(dovoz.radky.isEmpty());
 }
@@ -531,7 +537,7 @@ void TestUpravySeznamu::dovozMilionuRuznychZnaku()
     const Dovoz dovoz = RozeberDovoz(soubor, UpravySeznamu::Rozeber(Cp1250(MalySeznam)));
     QCOMPARE(dovoz.kodovani, QStringLiteral("UTF-32"));
     QCOMPARE(dovoz.radky.size(), 1);
-    QCOMPARE(dovoz.radky.front().duvod.value_or(QString()),
+    QCOMPARE(Veta(dovoz.radky.front().odmitnuti),
              "Nepovolené znaky \"一\", \"丁\", \"丂\", \"七\", \"丄\" a další." + Povolena);
     QCOMPARE(dovoz.radky.front().odmitnuti->znaky.size(), 6);
 }

@@ -173,7 +173,7 @@ void ModelTajenek::Zkontroluj()
     for (int tema = 0; tema < m_radky.size(); ++tema)
         nove[tema].resize(m_radky.at(tema).duvody.size());
     for (const ChybaTajenky &chyba : std::as_const(m_kontrola.chyby))
-        nove[chyba.misto.tema][chyba.misto.tajenka] = chyba.duvod;
+        nove[chyba.misto.tema][chyba.misto.tajenka] = chyba.chyba.Veta();
 
     // Runs of entries whose reason changed, told to the views once the new reasons stand.
     struct Usek

@@ -467,18 +467,6 @@ std::optional<ChybaUpravy> UpravySeznamu::ZkontrolujNazevTematu(const QString &n
     return std::nullopt;
 }
 
-std::optional<QString> UpravySeznamu::ChybaTajenky(const QString &tajenka, std::optional<MistoTajenky> krome) const
-{
-    const std::optional<ChybaUpravy> chyba = ZkontrolujTajenku(tajenka, krome);
-    return chyba ? std::optional<QString>(chyba->Veta()) : std::nullopt;
-}
-
-std::optional<QString> UpravySeznamu::ChybaNazvuTematu(const QString &nazev, int krome) const
-{
-    const std::optional<ChybaUpravy> chyba = ZkontrolujNazevTematu(nazev, krome);
-    return chyba ? std::optional<QString>(chyba->Veta()) : std::nullopt;
-}
-
 KontrolaSeznamu UpravySeznamu::Zkontroluj() const
 {
     KontrolaSeznamu kontrola;
@@ -497,7 +485,7 @@ KontrolaSeznamu UpravySeznamu::Zkontroluj() const
                 shoda = Shoda(ChybaUpravy::Shoda::Vicekrat, m_temata.at(jina.tema).nazev);
             }
             if (const std::optional<ChybaUpravy> chyba = PrvniChyba(velka, shoda))
-                kontrola.chyby.append({misto, *chyba, chyba->Veta()});
+                kontrola.chyby.append({misto, *chyba});
         }
     }
     if (PocetTajenek() == 0)
@@ -606,7 +594,6 @@ Dovoz RozeberDovoz(const QByteArray &obsah, const UpravySeznamu &seznam)
     const QStringList radky = text.split(QLatin1Char('\n'));
     if (radky.size() > NejviceRadku) {
         dovoz.odmitnuti = Chyba(ChybaUpravy::Druh::SouborPrilisDlouhy);
-        dovoz.chyba = dovoz.odmitnuti->Veta();
         return dovoz;
     }
     // The first taken line of each entry: a later equal line is refused in its favour.
@@ -631,8 +618,6 @@ Dovoz RozeberDovoz(const QByteArray &obsah, const UpravySeznamu &seznam)
             if (!radek.odmitnuti)
                 prijate.insert(radek.tajenka, radek.cislo);
         }
-        if (radek.odmitnuti)
-            radek.duvod = radek.odmitnuti->Veta();
         dovoz.radky.append(radek);
     }
     return dovoz;

@@ -86,7 +86,6 @@ struct ChybaTajenky
 {
     MistoTajenky misto;
     ChybaUpravy chyba;
-    QString duvod; // chyba.Veta(), as the window shows it
 };
 
 // What stands in the way of saving the list: faults of entries in list order, and a fault of
@@ -145,9 +144,6 @@ public:
     std::optional<ChybaUpravy> ZkontrolujTajenku(const QString &tajenka, std::optional<MistoTajenky> krome = {}) const;
     // Why a theme name cannot be used, or nothing; krome is the theme being renamed.
     std::optional<ChybaUpravy> ZkontrolujNazevTematu(const QString &nazev, int krome = -1) const;
-    // The same as sentences, as the windows show them.
-    std::optional<QString> ChybaTajenky(const QString &tajenka, std::optional<MistoTajenky> krome = {}) const;
-    std::optional<QString> ChybaNazvuTematu(const QString &nazev, int krome = -1) const;
     // Every entry and the list as a whole, with the rules of a word line.
     KontrolaSeznamu Zkontroluj() const;
     // Where an equal entry (upper-cased) stands, first of all, or nothing.
@@ -177,7 +173,6 @@ struct RadekDovozu
     QString text;    // as it stands in the file, without the line end
     QString tajenka; // as it would be added
     std::optional<ChybaUpravy> odmitnuti; // why it is refused; nothing: taken
-    std::optional<QString> duvod;         // the same as a sentence
 };
 
 struct Dovoz
@@ -185,7 +180,6 @@ struct Dovoz
     QString kodovani; // "UTF-8", "UTF-16" or "Windows-1250"
     QList<RadekDovozu> radky; // every line that is not empty
     std::optional<ChybaUpravy> odmitnuti; // the whole file refused
-    std::optional<QString> chyba;         // the same as a sentence
 
     qsizetype PocetPrijatych() const;
     QStringList Prijate() const;

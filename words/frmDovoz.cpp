@@ -54,8 +54,8 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
         polozka->setText(0, CeskeCislo(radek.cislo));
         polozka->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
         polozka->setText(1, ZacatekTextu(radek.text));
-        if (radek.duvod) {
-            polozka->setText(2, ZacatekTextu(QStringLiteral("Odmítnuto: ") + *radek.duvod));
+        if (radek.odmitnuti) {
+            polozka->setText(2, ZacatekTextu(QStringLiteral("Odmítnuto: ") + radek.odmitnuti->Veta()));
             polozka->setForeground(1, Cervena);
             polozka->setForeground(2, Cervena);
         } else {
@@ -156,8 +156,10 @@ void frmDovoz::ObnovTlacitka()
     // An existing theme takes the words; a new name must be one the list can hold.
     const QString nazev = Tema();
     std::optional<QString> duvod;
-    if (nazev.isEmpty() || m_seznam.NajdiTema(nazev) < 0)
-        duvod = m_seznam.ChybaNazvuTematu(nazev);
+    if (nazev.isEmpty() || m_seznam.NajdiTema(nazev) < 0) {
+        if (const std::optional<ChybaUpravy> chyba = m_seznam.ZkontrolujNazevTematu(nazev))
+            duvod = chyba->Veta();
+    }
     if (m_prijatych == 0)
         duvod = QStringLiteral("Ze souboru nelze přidat žádnou tajenku.");
     lblDuvodTematu->setText(duvod.value_or(QString()));

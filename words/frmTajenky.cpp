@@ -320,13 +320,14 @@ void frmTajenky::ObnovTlacitka()
     const QString zadani = UpravZadani(txtTajenka->text());
     const std::optional<MistoTajenky> vybrana = VybranaTajenka();
     const int tema = VybraneTema();
-    std::optional<QString> duvodPridani;
-    std::optional<QString> duvodZmeny;
+    std::optional<ChybaUpravy> duvodPridani;
+    std::optional<ChybaUpravy> duvodZmeny;
     if (!zadani.isEmpty()) {
-        duvodPridani = seznam.ChybaTajenky(zadani);
-        duvodZmeny = vybrana ? seznam.ChybaTajenky(zadani, vybrana) : duvodPridani;
+        duvodPridani = seznam.ZkontrolujTajenku(zadani);
+        duvodZmeny = vybrana ? seznam.ZkontrolujTajenku(zadani, vybrana) : duvodPridani;
     }
-    std::optional<QString> ukazany = vybrana ? duvodZmeny : duvodPridani;
+    const std::optional<ChybaUpravy> &chyba = vybrana ? duvodZmeny : duvodPridani;
+    std::optional<QString> ukazany = chyba ? std::optional(chyba->Veta()) : std::nullopt;
     if (!ukazany && !zadani.isEmpty() && tema < 0)
         ukazany = QStringLiteral("Nejprve založte téma.");
     lblDuvod->setText(ukazany.value_or(QString()));
@@ -337,13 +338,14 @@ void frmTajenky::ObnovTlacitka()
 
     // The theme: a new name must be free; a rename must change something.
     const QString nazev = txtTema->text().trimmed();
-    const std::optional<QString> duvodNoveho = seznam.ChybaNazvuTematu(nazev);
+    const std::optional<ChybaUpravy> chybaNoveho = seznam.ZkontrolujNazevTematu(nazev);
+    const QString duvodNoveho = chybaNoveho ? chybaNoveho->Veta() : QString();
     const QString soucasny = tema >= 0 ? seznam.Temata().at(tema).nazev : QString();
     const bool stejnyNazev = tema >= 0 && nazev == soucasny;
-    lblDuvodTematu->setText(nazev.isEmpty() || stejnyNazev ? QString() : duvodNoveho.value_or(QString()));
+    lblDuvodTematu->setText(nazev.isEmpty() || stejnyNazev ? QString() : duvodNoveho);
     txtTema->setAccessibleDescription(lblDuvodTematu->text());
-    cmdNoveTema->setEnabled(!duvodNoveho);
-    cmdPrejmenovatTema->setEnabled(tema >= 0 && !stejnyNazev && !seznam.ChybaNazvuTematu(nazev, tema));
+    cmdNoveTema->setEnabled(!chybaNoveho);
+    cmdPrejmenovatTema->setEnabled(tema >= 0 && !stejnyNazev && !seznam.ZkontrolujNazevTematu(nazev, tema));
     cmdOdebratTema->setEnabled(tema >= 0);
 
     // Saving: only a list the game would accept, and only once something changed.
@@ -513,8 +515,8 @@ void frmTajenky::cmdNacist_Click()
         return;
     }
     const Dovoz dovoz = RozeberDovoz(std::get<QByteArray>(obsah), m_model->Seznam());
-    if (dovoz.chyba || dovoz.radky.isEmpty()) {
-        oznam(hlava + dovoz.chyba.value_or(QStringLiteral("Soubor neobsahuje žádný řádek s textem.")));
+    if (dovoz.odmitnuti || dovoz.radky.isEmpty()) {
+        oznam(hlava + (dovoz.odmitnuti ? dovoz.odmitnuti->Veta() : QStringLiteral("Soubor neobsahuje žádný řádek s textem.")));
         return;
     }
     frmDovoz nahled(cesta, dovoz, m_model->Seznam(), this);
