@@ -1,6 +1,7 @@
 #include "platform/Meritko.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 #include <cmath>
@@ -41,6 +42,17 @@ QRect VMeritku(const QRect &navrh, qreal meritko)
     const int nahore = Zaokrouhli(navrh.y() * meritko);
     return QRect(vlevo, nahore, Zaokrouhli((navrh.x() + navrh.width()) * meritko) - vlevo,
                  Zaokrouhli((navrh.y() + navrh.height()) * meritko) - nahore);
+}
+
+void NastavVelikostOkna(QWidget *okno, const QSize &navrh, qreal meritko)
+{
+    if (meritko != 1.0)
+        okno->setFont(Pismo(QApplication::font().pointSizeF(), false, meritko));
+    QSize velikost = VMeritku(navrh, meritko);
+    const QScreen *obrazovka = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
+    if (obrazovka)
+        velikost = velikost.boundedTo(obrazovka->availableGeometry().size() * 0.9);
+    okno->resize(velikost);
 }
 
 QSize VMeritku(const QSize &navrh, qreal meritko)

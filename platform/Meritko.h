@@ -15,6 +15,11 @@ QSize VMeritku(const QSize &navrh, qreal meritko);
 // The desktop's font at `body` points times the factor.
 QFont Pismo(qreal body, bool tucne = false, qreal meritko = 1.0);
 
+// A window laid out by its own layouts, drawn at the main window's size: the desktop's type
+// times the factor, its size times the factor as far as the screen it opens on has room
+// (nine tenths of the free area).
+void NastavVelikostOkna(QWidget *okno, const QSize &navrh, qreal meritko);
+
 // The design of one widget: its place in its parent (a fixed size where `misto` is at 0,0
 // and `pevna` is set), and its font's point size (none when 0).
 void NastavNavrh(QWidget *widget, const QRect &misto, qreal body = 0, bool tucne = false, bool pevna = false);

@@ -1,6 +1,9 @@
 #include "platform/Zpravy.h"
 
+#include "platform/Meritko.h"
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,6 +15,28 @@ Odpovidac &AktualniOdpovidac()
     static Odpovidac odpovidac;
     return odpovidac;
 }
+
+qreal &MeritkoZprav()
+{
+    static qreal meritko = 1.0;
+    return meritko;
+}
+
+// A question that must be answered: Esc and the close box do nothing.
+class BezZruseni : public QObject
+{
+public:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::Close) {
+            udalost->ignore();
+            return true;
+        }
+        if (udalost->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(udalost)->key() == Qt::Key_Escape)
+            return true;
+        return QObject::eventFilter(objekt, udalost);
+    }
+};
 
 QMessageBox::Icon Ikonka(Ikona ikona)
 {
@@ -26,6 +51,11 @@ QMessageBox::Icon Ikonka(Ikona ikona)
     return QMessageBox::Information;
 }
 } // namespace
+
+void NastavMeritkoZprav(qreal meritko)
+{
+    MeritkoZprav() = meritko;
+}
 
 void NastavOdpovidac(Odpovidac odpovidac)
 {
@@ -48,16 +78,25 @@ Odpoved UkazZpravu(const Zprava &zprava)
     QMessageBox box(Ikonka(zprava.ikona), zprava.titulek, TextNaObrazovce(zprava.text), QMessageBox::NoButton,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    if (MeritkoZprav() != 1.0)
+        box.setFont(Pismo(QApplication::font().pointSizeF(), false, MeritkoZprav()));
     if (zprava.tlacitka == Tlacitka::OK) {
         box.setDefaultButton(box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole));
         box.exec();
         return Odpoved::OK;
     }
-    QPushButton *ano = box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-    QPushButton *ne = box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
-    box.setDefaultButton(ano);
-    box.setEscapeButton(ne);
-    box.exec();
+    QPushButton *ano = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
+    QPushButton *ne = box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole);
+    box.setDefaultButton(zprava.vychozi == Odpoved::Ne ? ne : ano);
+    BezZruseni bezZruseni;
+    if (zprava.lzeZrusit)
+        box.setEscapeButton(ne);
+    else
+        box.installEventFilter(&bezZruseni);
+    // Only a click on one of the two answers ends the box.
+    do
+        box.exec();
+    while (box.clickedButton() != ano && box.clickedButton() != ne && !zprava.lzeZrusit);
     return box.clickedButton() == ano ? Odpoved::Ano : Odpoved::Ne;
 }
 

@@ -16,10 +16,17 @@ struct Zprava
     QString titulek;
     Ikona ikona = Ikona::Informace;
     Tlacitka tlacitka = Tlacitka::OK;
+    // Of Ano and Ne: the button Enter presses, the safe one where an answer loses something.
+    Odpoved vychozi = Odpoved::Ano;
+    // Whether Esc and the close box answer Ne; a question that must be answered ignores them.
+    bool lzeZrusit = true;
 };
 
 // Shows the box modally and returns the button chosen.
 Odpoved UkazZpravu(const Zprava &zprava);
+
+// The boxes are drawn at the main window's size: the desktop's type times this factor.
+void NastavMeritkoZprav(qreal meritko);
 
 // Tests answer the boxes instead of the player; an empty function restores the real boxes.
 using Odpovidac = std::function<Odpoved(const Zprava &)>;

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -184,6 +185,8 @@ private slots:
     void duvodPriPsani_data();
     void duvodPriPsani();
     void duvodSeMeniSKazdymZnakem();
+    void duvodIStavSeOzvou();
+    void velikostOkna();
     void vlozenyTabulator();
     void pridaniEnterem();
     void zmenaVybraneTajenky();
@@ -218,7 +221,7 @@ private slots:
     void klavesnice();
     void pristupoveKlavesy();
     void pristupneNazvy();
-    void velikostOkna();
+    void velikostOknaVeVetsimMeritku();
     void otevreniDodanehoSeznamu();
 };
 
@@ -309,6 +312,40 @@ void TestTajenky::duvodSeMeniSKazdymZnakem()
     okno.hide();
 }
 
+void TestTajenky::velikostOknaVeVetsimMeritku()
+{
+    // At a larger window size the word list window's type grows with the main window, and
+    // the window itself as far as the screen has room.
+    Fixture fixture(MalySeznam);
+    frmTajenky okno(nullptr, 2.0);
+    QVERIFY2(qAbs(okno.font().pointSizeF() - 2 * QApplication::font().pointSizeF()) < 0.01,
+             qPrintable(QString::number(okno.font().pointSizeF())));
+    const QSize volno = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QCOMPARE(okno.size(), QSize(2000, 1200).boundedTo(volno * 0.9));
+    QCOMPARE(okno.txtTajenka->font().pointSizeF(), okno.font().pointSizeF());
+}
+
+void TestTajenky::duvodIStavSeOzvou()
+{
+    // The reason under the box and the status line are notifications to a screen reader,
+    // named by what they say, so that a blind player hears each new one while typing.
+    Fixture fixture(MalySeznam);
+    frmTajenky okno;
+    okno.show();
+    Pis(okno.txtTajenka, "le");
+    for (QLabel *popisek : {static_cast<QLabel *>(okno.lblDuvod), static_cast<QLabel *>(okno.lblStav)}) {
+        QAccessibleInterface *rozhrani = QAccessible::queryAccessibleInterface(popisek);
+        QVERIFY(rozhrani);
+        QCOMPARE(rozhrani->role(), QAccessible::Notification);
+        QCOMPARE(rozhrani->text(QAccessible::Name), popisek->text());
+        QVERIFY(!popisek->text().isEmpty());
+        QVERIFY(popisek->isVisible());
+    }
+    QTest::keyClick(okno.txtTajenka, Qt::Key_Return);
+    QCOMPARE(QAccessible::queryAccessibleInterface(okno.lblStav)->text(QAccessible::Name), okno.lblStav->text());
+    okno.hide();
+}
+
 void TestTajenky::vlozenyTabulator()
 {
     // A pasted tab is named for what it is.
@@ -391,6 +428,7 @@ void TestTajenky::deleteOdebere()
     QCOMPARE(fixture.Zpravy.front().text,
              QStringLiteral("Odebrat téma \"Rostliny\" i s jeho tajenkami?\r\rPočet tajenek v tématu: 1."));
     QCOMPARE(fixture.Zpravy.front().tlacitka, Tlacitka::AnoNe);
+    QCOMPARE(fixture.Zpravy.front().vychozi, Odpoved::Ne);
     QCOMPARE(Temata(okno), (QStringList{"Zvířata (1)", "Rostliny (1)"}));
     fixture.Odpovedi = {Odpoved::Ano};
     QTest::keyClick(okno.trvSeznam, Qt::Key_Delete);
@@ -760,6 +798,7 @@ void TestTajenky::obnovitPuvodni()
     QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Obnovit původní seznam tajenek?\r\r"
                                                          "Vlastní tajenky a všechny úpravy seznamu budou ztraceny."));
     QCOMPARE(fixture.Zpravy.front().tlacitka, Tlacitka::AnoNe);
+    QCOMPARE(fixture.Zpravy.front().vychozi, Odpoved::Ne);
     QVERIFY(okno.Ulozeno());
     if (vlastniSlozka)
         QCOMPARE(QFileInfo::exists(hracuv), hracuvZustane);
@@ -1121,6 +1160,7 @@ void TestTajenky::escapeSeZepta()
     QCOMPARE(fixture.Zpravy.front().text,
              QStringLiteral("Seznam tajenek obsahuje neuložené změny.\r\rZavřít okno a změny zahodit?"));
     QCOMPARE(fixture.Zpravy.front().tlacitka, Tlacitka::AnoNe);
+    QCOMPARE(fixture.Zpravy.front().vychozi, Odpoved::Ne); // Enter keeps the changes
     fixture.Odpovedi = {Odpoved::Ano};
     QTest::mouseClick(okno.cmdZavrit, Qt::LeftButton);
     QVERIFY(!okno.isVisible());

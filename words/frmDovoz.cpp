@@ -1,8 +1,10 @@
 #include "words/frmDovoz.h"
 
+#include "platform/Meritko.h"
 #include "platform/Texty.h"
 #include "words/ModelTajenek.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -138,7 +140,8 @@ frmDovoz::frmDovoz(const QString &cesta, const Dovoz &dovoz, const UpravySeznamu
     });
     connect(cmdStorno, &QPushButton::clicked, this, &QDialog::reject);
 
-    resize(760, 520);
+    // The size of the word list window that opens it.
+    platform::NastavVelikostOkna(this, QSize(760, 520), parent ? parent->font().pointSizeF() / QApplication::font().pointSizeF() : 1.0);
     ObnovTlacitka();
     cboTema->setFocus();
 }

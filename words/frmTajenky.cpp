@@ -3,6 +3,8 @@
 #include "game/Abeceda.h"
 #include "platform/Slozky.h"
 #include "platform/Soubory.h"
+#include "platform/Meritko.h"
+#include "platform/Oznameni.h"
 #include "platform/Texty.h"
 #include "platform/Zpravy.h"
 #include "words/ModelTajenek.h"
@@ -62,12 +64,11 @@ void NastavBarvu(QLabel *label, const QColor &barva)
     label->setPalette(barvy);
 }
 
-QLabel *Duvod(QWidget *rodic, const char *jmeno, const QString &pristupnyNazev)
+// A reason in red under its box, spoken as it changes.
+platform::Oznameni *Duvod(QWidget *rodic, const char *jmeno)
 {
-    auto *label = new QLabel(rodic);
+    auto *label = platform::Oznameni::Vytvor(rodic);
     label->setObjectName(QLatin1String(jmeno));
-    label->setAccessibleName(pristupnyNazev);
-    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     NastavBarvu(label, Cervena);
     // Room for two lines from the start, so that a reason does not move the controls below.
@@ -109,11 +110,15 @@ QString Nazev(const QString &text)
 
 } // namespace
 
-frmTajenky::frmTajenky(QWidget *parent)
+frmTajenky::frmTajenky(QWidget *parent, qreal meritko)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmTajenky"));
     setWindowTitle(Titulek);
+    // Room for the list and the reasons, and well inside a 1366 x 768 screen with the frame;
+    // larger with the main window, as far as the screen allows. The type first: the reasons
+    // keep room for two of its lines.
+    platform::NastavVelikostOkna(this, QSize(1000, 600), meritko);
     m_model = new ModelTajenek(this);
     VytvorOvladaci();
     Nacti();
@@ -143,7 +148,7 @@ void frmTajenky::VytvorOvladaci()
     txtTajenka->setAccessibleName(QStringLiteral("Tajenka"));
     txtTajenka->setValidator(new VelkaPismenaValidator(txtTajenka));
     lblTajenka->setBuddy(txtTajenka);
-    lblDuvod = Duvod(grpTajenka, "lblDuvod", QStringLiteral("Chyba tajenky"));
+    lblDuvod = Duvod(grpTajenka, "lblDuvod");
     auto *lblTema = new QLabel(QStringLiteral("&Do tématu:"), grpTajenka);
     cboTema = new QComboBox(grpTajenka);
     cboTema->setObjectName(QStringLiteral("cboTema"));
@@ -175,7 +180,7 @@ void frmTajenky::VytvorOvladaci()
     txtTema->setObjectName(QStringLiteral("txtTema"));
     txtTema->setAccessibleName(QStringLiteral("Název tématu"));
     lblNazevTematu->setBuddy(txtTema);
-    lblDuvodTematu = Duvod(grpTema, "lblDuvodTematu", QStringLiteral("Chyba názvu tématu"));
+    lblDuvodTematu = Duvod(grpTema, "lblDuvodTematu");
     cmdNoveTema = Tlacitko(grpTema, QStringLiteral("Nové té&ma"), "cmdNoveTema", QStringLiteral("Přidat nové téma"));
     cmdPrejmenovatTema = Tlacitko(grpTema, QStringLiteral("Př&ejmenovat téma"), "cmdPrejmenovatTema",
                                   QStringLiteral("Přejmenovat vybrané téma"));
@@ -197,10 +202,9 @@ void frmTajenky::VytvorOvladaci()
     cmdObnovit = Tlacitko(this, QStringLiteral("O&bnovit původní"), "cmdObnovit",
                           QStringLiteral("Obnovit původní seznam tajenek"));
 
-    lblStav = new QLabel(this);
+    // What the last action did and what stands in the way of saving, spoken as it changes.
+    lblStav = platform::Oznameni::Vytvor(this);
     lblStav->setObjectName(QStringLiteral("lblStav"));
-    lblStav->setAccessibleName(QStringLiteral("Stav seznamu"));
-    lblStav->setTextFormat(Qt::PlainText);
     lblStav->setWordWrap(true);
     cmdUlozit = Tlacitko(this, QStringLiteral("&Uložit"), "cmdUlozit", QStringLiteral("Uložit seznam"));
     cmdZavrit = Tlacitko(this, QStringLiteral("Z&avřít"), "cmdZavrit", QStringLiteral("Zavřít okno"));
@@ -250,9 +254,6 @@ void frmTajenky::VytvorOvladaci()
     connect(cmdObnovit, &QPushButton::clicked, this, &frmTajenky::cmdObnovit_Click);
     connect(cmdUlozit, &QPushButton::clicked, this, &frmTajenky::cmdUlozit_Click);
     connect(cmdZavrit, &QPushButton::clicked, this, &frmTajenky::reject);
-
-    // Room for the list and the reasons, and well inside a 1366 x 768 screen with the frame.
-    resize(1000, 600);
 }
 
 // ---------------------------------------------------------------- loading and showing
@@ -330,7 +331,7 @@ void frmTajenky::ObnovTlacitka()
     std::optional<QString> ukazany = chyba ? std::optional(chyba->Veta()) : std::nullopt;
     if (!ukazany && !zadani.isEmpty() && tema < 0)
         ukazany = QStringLiteral("Nejprve založte téma.");
-    lblDuvod->setText(ukazany.value_or(QString()));
+    lblDuvod->Oznam(ukazany.value_or(QString()));
     txtTajenka->setAccessibleDescription(ukazany.value_or(QString()));
     cmdPridat->setEnabled(!zadani.isEmpty() && !duvodPridani && tema >= 0);
     cmdZmenit->setEnabled(vybrana && !zadani.isEmpty() && !duvodZmeny && zadani != seznam.Tajenka(*vybrana));
@@ -342,7 +343,7 @@ void frmTajenky::ObnovTlacitka()
     const QString duvodNoveho = chybaNoveho ? chybaNoveho->Veta() : QString();
     const QString soucasny = tema >= 0 ? seznam.Temata().at(tema).nazev : QString();
     const bool stejnyNazev = tema >= 0 && nazev == soucasny;
-    lblDuvodTematu->setText(nazev.isEmpty() || stejnyNazev ? QString() : duvodNoveho);
+    lblDuvodTematu->Oznam(nazev.isEmpty() || stejnyNazev ? QString() : duvodNoveho);
     txtTema->setAccessibleDescription(lblDuvodTematu->text());
     cmdNoveTema->setEnabled(!chybaNoveho);
     cmdPrejmenovatTema->setEnabled(tema >= 0 && !stejnyNazev && !seznam.ZkontrolujNazevTematu(nazev, tema));
@@ -353,14 +354,14 @@ void frmTajenky::ObnovTlacitka()
                              .arg(CeskeCislo(seznam.PocetTajenek()), CeskeCislo(seznam.Temata().size()));
     if (!m_model->Kontrola().JeVPoradku()) {
         const QString &proc = m_model->Shrnuti();
-        lblStav->setText(stav + QLatin1Char(' ') + proc);
+        lblStav->Oznam(stav + QLatin1Char(' ') + proc);
         NastavBarvu(lblStav, Cervena);
         cmdUlozit->setEnabled(false);
         cmdUlozit->setToolTip(proc);
         cmdUlozit->setAccessibleDescription(proc);
         return;
     }
-    lblStav->setText(m_akce.isEmpty() ? stav : stav + QLatin1Char(' ') + m_akce);
+    lblStav->Oznam(m_akce.isEmpty() ? stav : stav + QLatin1Char(' ') + m_akce);
     NastavBarvu(lblStav, palette().color(QPalette::WindowText));
     const QString proc = m_zmeneno ? QString() : QStringLiteral("Seznam nebyl změněn.");
     cmdUlozit->setEnabled(m_zmeneno);
@@ -480,7 +481,7 @@ void frmTajenky::cmdOdebratTema_Click()
         const platform::Odpoved odpoved = platform::UkazZpravu(
             {QStringLiteral("Odebrat téma ") + Nazev(nazev) + QStringLiteral(" i s jeho tajenkami?\r\r")
                  + QStringLiteral("Počet tajenek v tématu: %1.").arg(CeskeCislo(odebirane.PocetTajenek())),
-             QStringLiteral("Odebrat téma"), platform::Ikona::Varovani, platform::Tlacitka::AnoNe});
+             QStringLiteral("Odebrat téma"), platform::Ikona::Varovani, platform::Tlacitka::AnoNe, platform::Odpoved::Ne});
         if (odpoved != platform::Odpoved::Ano)
             return;
     }
@@ -559,7 +560,7 @@ void frmTajenky::cmdObnovit_Click()
 {
     const platform::Odpoved odpoved = platform::UkazZpravu(
         {QStringLiteral("Obnovit původní seznam tajenek?\r\rVlastní tajenky a všechny úpravy seznamu budou ztraceny."),
-         QStringLiteral("Obnovit původní"), platform::Ikona::Varovani, platform::Tlacitka::AnoNe});
+         QStringLiteral("Obnovit původní"), platform::Ikona::Varovani, platform::Tlacitka::AnoNe, platform::Odpoved::Ne});
     if (odpoved != platform::Odpoved::Ano)
         return;
     // A player's own folder holds only the player's copy: without it the shipped list applies.
@@ -587,7 +588,7 @@ void frmTajenky::reject()
     if (m_zmeneno) {
         const platform::Odpoved odpoved = platform::UkazZpravu(
             {QStringLiteral("Seznam tajenek obsahuje neuložené změny.\r\rZavřít okno a změny zahodit?"), Titulek,
-             platform::Ikona::Varovani, platform::Tlacitka::AnoNe});
+             platform::Ikona::Varovani, platform::Tlacitka::AnoNe, platform::Odpoved::Ne});
         if (odpoved != platform::Odpoved::Ano)
             return;
     }

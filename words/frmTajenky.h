@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Oznameni.h"
 #include "words/UpravySeznamu.h"
 
 #include <QDialog>
@@ -29,7 +30,8 @@ class frmTajenky : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmTajenky(QWidget *parent = nullptr);
+    // meritko draws it at the main window's size.
+    explicit frmTajenky(QWidget *parent = nullptr, qreal meritko = 1.0);
 
     // True once the list on disk has changed (saved or restored): the game reads it again.
     bool Ulozeno() const { return m_ulozeno; }
@@ -43,19 +45,19 @@ public:
 
     QTreeView *trvSeznam;
     QLineEdit *txtTajenka;
-    QLabel *lblDuvod;
+    platform::Oznameni *lblDuvod;
     QComboBox *cboTema;
     QPushButton *cmdPridat;
     QPushButton *cmdZmenit;
     QPushButton *cmdOdebrat;
     QLineEdit *txtTema;
-    QLabel *lblDuvodTematu;
+    platform::Oznameni *lblDuvodTematu;
     QPushButton *cmdNoveTema;
     QPushButton *cmdPrejmenovatTema;
     QPushButton *cmdOdebratTema;
     QPushButton *cmdNacist;
     QPushButton *cmdObnovit;
-    QLabel *lblStav;
+    platform::Oznameni *lblStav;
     QPushButton *cmdUlozit;
     QPushButton *cmdZavrit;
 
