@@ -35,14 +35,18 @@ frmNavod::frmNavod(qreal meritko, QWidget *parent)
     txtNavod->setObjectName(QStringLiteral("txtNavod"));
     txtNavod->setAccessibleName(QStringLiteral("Návod ke hře"));
     txtNavod->setReadOnly(true);
-    txtNavod->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A caret that the arrows move, so that a screen reader reads the guide line by line;
+    // lines wrap to the window, so that nothing hides to the right.
+    txtNavod->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    txtNavod->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtNavod->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The guide is laid out in columns of a fixed-width type.
     QFont pismo = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     pismo.setPointSizeF(pismo.pointSizeF() * meritko);
     txtNavod->setFont(pismo);
     txtNavod->setPlainText(Text());
 
-    cmdZavrit = new QPushButton(QStringLiteral("Zavřít"), this);
+    cmdZavrit = new QPushButton(QStringLiteral("&Zavřít"), this);
     cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
     cmdZavrit->setDefault(true);
     connect(cmdZavrit, &QPushButton::clicked, this, &QDialog::accept);
