@@ -22,4 +22,17 @@ inline QString ZpravaNelzeNacist(const QString &slozka, const QString &soubor)
            + VUvozovkach(soubor) + QLatin1Char('.') + DvaCr + QStringLiteral("Zřejmě neexistuje, nebo je poškozen.");
 }
 
+// A number as the game writes it for the player: digits in groups of three parted by a
+// no-break space, "32 767".
+QString CeskeCislo(qsizetype cislo);
+
+// A text quoted in a message box, whole while it fits `radkuOkna` lines of a box on the
+// smallest screen (640 × 480), each line holding ZnakuNaRadekCitace characters before it
+// wraps; a longer one (such as a whole file without line ends) is cut to its start and "…".
+// Lone CR and LF show as line breaks. Only the part shown is looked at, so a text of many
+// megabytes costs no more than a short one.
+inline constexpr int NejviceRadkuCitace = 10;
+inline constexpr int ZnakuNaRadekCitace = 60;
+QString Citace(const QString &text, int radkuOkna = NejviceRadkuCitace);
+
 } // namespace platform

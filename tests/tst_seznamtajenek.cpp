@@ -1,4 +1,5 @@
 #include "platform/Soubory.h"
+#include "platform/Texty.h"
 #include "words/SeznamTajenek.h"
 
 #include <QDir>
@@ -160,7 +161,7 @@ void TestSeznamTajenek::citaceVeZprave_data()
     const auto radky = [](int pocet, const QString &radek) {
         return QStringList(QList<QString>(pocet, radek)).join(QLatin1Char('\n'));
     };
-    const QString sirka = QString(ZnakuNaRadekCitace, QLatin1Char('D')); // one full line of the box
+    const QString sirka = QString(platform::ZnakuNaRadekCitace, QLatin1Char('D')); // one full line of the box
     QTest::newRow("41 characters fit whole") << QString(41, QLatin1Char('A')) << QString(41, QLatin1Char('A'));
     QTest::newRow("200 characters fit whole") << QString(200, QLatin1Char('B')) << QString(200, QLatin1Char('B'));
     QTest::newRow("ten lines of the box fit whole") << QString(600, QLatin1Char('C')) << QString(600, QLatin1Char('C'));
@@ -196,7 +197,7 @@ void TestSeznamTajenek::citaceShodnychRadku()
     // Two equal lines share the room of one quotation: short ones stay whole, long ones are
     // cut alike.
     const QString dlouhy = QString(1000, QLatin1Char('F'));
-    const QString pulka = QString(NejviceRadkuCitace / 2 * ZnakuNaRadekCitace, QLatin1Char('F')) + QChar(0x2026);
+    const QString pulka = QString(platform::NejviceRadkuCitace / 2 * platform::ZnakuNaRadekCitace, QLatin1Char('F')) + QChar(0x2026);
     const VysledekSeznamu vysledek = NactiSeznam(Soubor(dlouhy + "\r\nPES\r\n" + dlouhy.toLower()));
     const auto *chyba = std::get_if<ChybaSeznamu>(&vysledek);
     QVERIFY(chyba);

@@ -3,7 +3,6 @@
 #include "game/Abeceda.h"
 
 #include <QIdentityProxyModel>
-#include <QLocale>
 
 namespace words {
 
@@ -24,14 +23,6 @@ public:
 };
 
 } // namespace
-
-QString CeskeCislo(qsizetype cislo)
-{
-    static const QLocale cestina(QLocale::Czech);
-    QString text = cestina.toString(qlonglong(cislo));
-    // The no-break space whatever the system's locale data holds: a number never breaks.
-    return text.replace(cestina.groupSeparator(), QString(QChar(0xA0)));
-}
 
 QString ZacatekTextu(const QString &text, qsizetype delka)
 {

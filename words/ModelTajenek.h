@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Texty.h"
 #include "words/UpravySeznamu.h"
 
 #include <QAbstractItemModel>
@@ -7,9 +8,7 @@
 
 namespace words {
 
-// A number as the word list window shows it: Czech digit grouping with a no-break space
-// ("32 767").
-QString CeskeCislo(qsizetype cislo);
+using platform::CeskeCislo;
 
 // How much of a line a row shows: more than any word or theme name a player writes, and a
 // bound for a line that is not one (a whole file without line ends).

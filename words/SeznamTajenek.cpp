@@ -16,33 +16,6 @@ namespace {
 using platform::DvaCr;
 using platform::VUvozovkach;
 
-// A line as a message quotes it: whole when it fits `radkuOkna` lines of a message box,
-// otherwise its start and "…". Lone CR and LF inside a line show as line breaks; a stretch
-// longer than a line of the box wraps. Only the part that is shown is looked at, so a line of
-// many megabytes costs no more than a short one.
-QString Citace(const QString &radek, int radkuOkna)
-{
-    int radku = 1;
-    int vRadku = 0;
-    for (qsizetype i = 0; i < radek.size(); ++i) {
-        // CR LF cannot occur inside a line; a lone CR or LF is one break each.
-        const QChar znak = radek.at(i);
-        if (znak == QLatin1Char('\r') || znak == QLatin1Char('\n')) {
-            ++radku;
-            vRadku = 0;
-        } else if (++vRadku > ZnakuNaRadekCitace) {
-            ++radku;
-            vRadku = 1;
-        }
-        if (radku > radkuOkna) {
-            // Never cut between the halves of a character outside the basic plane.
-            const qsizetype konec = i > 0 && radek.at(i - 1).isHighSurrogate() ? i - 1 : i;
-            return radek.left(konec) + QChar(0x2026);
-        }
-    }
-    return radek;
-}
-
 QString PricinaPravidla(Pravidlo pravidlo)
 {
     switch (pravidlo) {
@@ -96,12 +69,12 @@ QString ChybaSeznamu::Zprava() const
     }
     // Two quoted lines share the room of one.
     const bool dvaRadky = pravidlo == Pravidlo::Jedinecnost;
-    const int radkuOkna = dvaRadky ? NejviceRadkuCitace / 2 : NejviceRadkuCitace;
+    const int radkuOkna = dvaRadky ? platform::NejviceRadkuCitace / 2 : platform::NejviceRadkuCitace;
     QString zprava = hlava + QStringLiteral("\r\nřádek ") + QString::number(radek) + QStringLiteral(": ")
-                     + VUvozovkach(Citace(text, radkuOkna));
+                     + VUvozovkach(platform::Citace(text, radkuOkna));
     if (dvaRadky)
         zprava += QStringLiteral(" a řádek ") + QString::number(druhyRadek) + QStringLiteral(": ")
-                  + VUvozovkach(Citace(druhyText, radkuOkna));
+                  + VUvozovkach(platform::Citace(druhyText, radkuOkna));
     return zprava + DvaCr + PricinaPravidla(pravidlo);
 }
 

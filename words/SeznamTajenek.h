@@ -47,12 +47,6 @@ using VysledekSeznamu = std::variant<SeznamTajenek, ChybaSeznamu>;
 // Far more than 32767 lines of words can fill; a larger file is refused unread.
 inline constexpr qint64 NejvetsiSoubor = 16 * 1024 * 1024;
 
-// What the quotations of one message may take of a message box on the smallest screen
-// (640 × 480): lines of the box, each holding this many characters before it wraps. A
-// quotation longer than that is shortened.
-inline constexpr int NejviceRadkuCitace = 10;
-inline constexpr int ZnakuNaRadekCitace = 60;
-
 // Splits, validates and returns the words of the file's bytes, or the first fault: the
 // earliest faulty word line with the first rule it breaks.
 VysledekSeznamu NactiSeznam(const QByteArray &obsah);

@@ -4,7 +4,6 @@
 #include "platform/Soubory.h"
 #include "platform/Texty.h"
 
-#include <QLocale>
 #include <QStringDecoder>
 
 namespace words {
@@ -29,17 +28,12 @@ QString Ukazka(const QString &text)
     return text.left(konec) + QChar(0x2026);
 }
 
-// Counts and limits in the window, their digits grouped as Czech writes them: 32 767.
-QString Cislo(qsizetype cislo)
-{
-    static const QLocale cesky(QLocale::Czech, QLocale::Czechia);
-    return cesky.toString(qlonglong(cislo));
-}
+using platform::CeskeCislo;
 
 // "40 znaků", "3 písmena": a count with its noun.
 QString Pocet(qsizetype pocet, const QString &jeden, const QString &dva, const QString &pet)
 {
-    return Cislo(pocet) + QLatin1Char(' ') + TvarPoctu(pocet, jeden, dva, pet);
+    return CeskeCislo(pocet) + QLatin1Char(' ') + TvarPoctu(pocet, jeden, dva, pet);
 }
 
 // A character as a reason names it: visible ones in quotes, the others by what they are.
@@ -197,7 +191,7 @@ QString ChybaUpravy::Veta() const
     case Pravidlo::NejvyseZnaku:
         return QStringLiteral("Tajenka je delší než ")
                + Pocet(NejdelsiTajenka, QStringLiteral("znak"), QStringLiteral("znaky"), QStringLiteral("znaků"))
-               + QStringLiteral(" (má ") + Cislo(delka) + QStringLiteral(").");
+               + QStringLiteral(" (má ") + CeskeCislo(delka) + QStringLiteral(").");
     case Pravidlo::AlesponPismen:
         break;
     }
