@@ -1,4 +1,5 @@
 #include "Pomocnici.h"
+#include "Psani.h"
 #include "Fixture.h"
 #include "app/frmHlavni.h"
 #include "appearance/Vzhled.h"
@@ -37,17 +38,6 @@ void SDialogem(std::function<void(frmSkore::Okno *)> akce)
         });
         akce(okno);
     });
-}
-
-// Types text as key presses, accented letters included.
-void Pis(QWidget *cil, const QString &text)
-{
-    for (QChar znak : text) {
-        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-        QApplication::sendEvent(cil, &stisk);
-        QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-        QApplication::sendEvent(cil, &pusteni);
-    }
 }
 
 QByteArray Obsah(const QString &cesta)

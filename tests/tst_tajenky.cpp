@@ -1,4 +1,5 @@
 #include "Pomocnici.h"
+#include "Psani.h"
 #include "Fixture.h"
 #include "app/frmHlavni.h"
 #include "platform/Slozky.h"
@@ -56,17 +57,6 @@ QByteArray Obsah(const QString &cesta)
 {
     QFile soubor(cesta);
     return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
-}
-
-// Types text as key presses, accented letters included.
-void Pis(QWidget *cil, const QString &text)
-{
-    for (QChar znak : text) {
-        QKeyEvent stisk(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-        QApplication::sendEvent(cil, &stisk);
-        QKeyEvent pusteni(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(znak));
-        QApplication::sendEvent(cil, &pusteni);
-    }
 }
 
 void Prepis(QLineEdit *pole, const QString &text)
