@@ -1,5 +1,6 @@
 #include "platform/Soubory.h"
 #include "words/SeznamTajenek.h"
+#include "words/NabidkaTajenek.h"
 #include "words/UpravySeznamu.h"
 
 #include <QDir>
@@ -99,6 +100,9 @@ class TestUpravySeznamu : public QObject
     Q_OBJECT
 
 private slots:
+    void nabidkaTemat();
+    void nabidkaVyberu();
+    void nabidkaDodanehoSeznamu();
     void tajenka_data();
     void tajenka();
     void zmenaNaSebeSama();
@@ -687,6 +691,70 @@ void TestUpravySeznamu::pocetTajenek()
     QFETCH(int, pocet);
     QFETCH(QString, text);
     QCOMPARE(PocetTajenekText(pocet), text);
+}
+
+namespace {
+// A list as the game reads it: its lines (leading spaces gone) and its words in order.
+NabidkaTajenek Nabidka(const QStringList &radky)
+{
+    const VysledekSeznamu seznam = NactiSeznam(Cp1250(radky));
+    const auto &tajenky = std::get<SeznamTajenek>(seznam);
+    return NabidkaTajenek(tajenky.Radky, tajenky.Tajenky);
+}
+
+const QStringList SeznamSTematy{"! hlavička", "", "slovo bez tématu", "", "! Zvířata", "PES", "kočka", "", "! Jídlo",
+                                "CHLÉB", "", "", "! Zvířata", "LEV", "! poznámka mezi slovy", "OXO"};
+} // namespace
+
+void TestUpravySeznamu::nabidkaTemat()
+{
+    // The themes are the window's groups: a heading once, with every word under it counted,
+    // words under no heading in a theme of their own.
+    const NabidkaTajenek nabidka = Nabidka(SeznamSTematy);
+    QStringList temata;
+    for (const NabidkaTajenek::Tema &tema : nabidka.Temata())
+        temata << tema.nazev + ':' + QString::number(tema.pocet);
+    QCOMPARE(temata, (QStringList{":1", "Zvířata:4", "Jídlo:1"}));
+    QStringList poSlovech;
+    for (int i = 0; i < 6; ++i)
+        poSlovech << nabidka.TemaTajenky(i);
+    QCOMPARE(poSlovech, (QStringList{"", "Zvířata", "Zvířata", "Jídlo", "Zvířata", "Zvířata"}));
+}
+
+void TestUpravySeznamu::nabidkaVyberu()
+{
+    // A choice lets through the words of its themes and of its difficulty; names the list no
+    // longer has are ignored, and a choice of nothing that exists is every word.
+    const NabidkaTajenek nabidka = Nabidka(SeznamSTematy);
+    QCOMPARE(nabidka.Vyber({"Jídlo"}, std::nullopt), (QList<bool>{false, false, false, true, false, false}));
+    QCOMPARE(nabidka.Vyber({"Jídlo", "Zaniklé"}, std::nullopt), (QList<bool>{false, false, false, true, false, false}));
+    QCOMPARE(nabidka.Vyber({"Zaniklé"}, std::nullopt), QList<bool>(6, true));
+    QCOMPARE(nabidka.Vyber({}, std::nullopt), QList<bool>(6, true));
+    // OXO (23 misses) and SLOVO BEZ TÉMATU are the hard third of six.
+    QCOMPARE(nabidka.ObtiznostTajenky(5), game::Obtiznost::Tezka);
+    QCOMPARE(nabidka.Vyber({"Zvířata"}, game::Obtiznost::Tezka), (QList<bool>{false, false, false, false, false, true}));
+    const QList<bool> lehke = nabidka.Vyber({}, game::Obtiznost::Lehka);
+    QCOMPARE(lehke.count(true), 2);
+}
+
+void TestUpravySeznamu::nabidkaDodanehoSeznamu()
+{
+    // The shipped list: every word under a theme of its own, the counts adding up, and each
+    // difficulty a third of the list.
+    const VysledekSeznamu vysledek = NactiSeznam(Obsah(QStringLiteral(KOLOVRAT_DATA_DIR "/Tajenky.txt")));
+    const auto &seznam = std::get<SeznamTajenek>(vysledek);
+    const NabidkaTajenek nabidka(seznam.Radky, seznam.Tajenky);
+    QVERIFY(nabidka.Temata().size() >= 20);
+    qsizetype soucet = 0;
+    for (const NabidkaTajenek::Tema &tema : nabidka.Temata()) {
+        QVERIFY2(!tema.nazev.isEmpty(), "every shipped word stands under a theme");
+        soucet += tema.pocet;
+    }
+    QCOMPARE(soucet, seznam.Tajenky.size());
+    for (game::Obtiznost obtiznost : {game::Obtiznost::Lehka, game::Obtiznost::Stredni, game::Obtiznost::Tezka}) {
+        const qsizetype pocet = nabidka.Vyber({}, obtiznost).count(true);
+        QVERIFY(qAbs(pocet * 3 - seznam.Tajenky.size()) <= 3);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestUpravySeznamu)

@@ -264,8 +264,12 @@ QString KontrolaSeznamu::Shrnuti(const QList<Tema> &temata) const
 
 UpravySeznamu UpravySeznamu::Rozeber(const QByteArray &obsah)
 {
+    return ZRadku(RadkySouboru(obsah));
+}
+
+UpravySeznamu UpravySeznamu::ZRadku(const QStringList &radky)
+{
     UpravySeznamu seznam;
-    const QStringList radky = RadkySouboru(obsah);
     QStringList blok;
     bool prvniBlok = true;
     const auto uzavriBlok = [&] {

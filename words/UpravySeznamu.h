@@ -117,6 +117,8 @@ public:
     // a group whose first line is a comment is headed by it. A first group of comments only
     // is the header. Nothing is lost: comments inside groups stay with their neighbours.
     static UpravySeznamu Rozeber(const QByteArray &obsah);
+    // The same from the file's lines, as the game's loader reads them.
+    static UpravySeznamu ZRadku(const QStringList &radky);
 
     const QStringList &Hlavicka() const { return m_hlavicka; }
     // A list without a header gets this one (the shipped list's): the file explains its
