@@ -19,6 +19,7 @@ SAN="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLOVRAT_FUZZ=ON -DKOLOVRAT_TESTS=OFF -DKOLOVRAT_BENCHMARKS=OFF \
+    -DKOLOVRAT_DEBIAN_BUILDFLAGS=OFF \
     "-DCMAKE_CXX_FLAGS=$SAN"
 cmake --build "$BUILD" --target "${TARGETS[@]}"
 
