@@ -46,8 +46,12 @@ endif()
 
 if(KOLOVRAT_SOURCE_DATE_EPOCH STREQUAL "")
   # " -- Name <address>  Sat, 12 Dec 2026 12:00:00 +0000", the first such line.
-  file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" podpis REGEX "^ -- .*>  " LIMIT_COUNT 1)
-  string(REGEX REPLACE "^ -- .*>  " "" datum "${podpis}")
+  file(STRINGS "${PROJECT_SOURCE_DIR}/packaging/changelog" podpisy ENCODING UTF-8 REGEX "^ -- .*>  ")
+  set(datum "")
+  if(podpisy)
+    list(GET podpisy 0 podpis)
+    string(REGEX REPLACE "^ -- .*>  " "" datum "${podpis}")
+  endif()
   find_program(KOLOVRAT_DATE date)
   if(KOLOVRAT_DATE AND datum)
     execute_process(COMMAND "${KOLOVRAT_DATE}" -u -d "${datum}" +%s
