@@ -56,7 +56,6 @@ files_of "$DATA_DEB" > "$WORK/files-data.txt"
     echo usr/share/applications/io.github.kolovrat.Kolovrat.desktop
     echo usr/share/metainfo/io.github.kolovrat.Kolovrat.metainfo.xml
     echo usr/share/man/man6/kolovrat.6.gz
-    echo usr/share/lintian/overrides/kolovrat
     printf 'usr/share/doc/kolovrat/%s\n' copyright changelog.gz
     (cd "$SOURCE/packaging/icons" && find . -type f | sed 's|^\./|usr/share/icons/|')
 } | sort > "$WORK/expected-game.txt"
