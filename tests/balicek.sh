@@ -44,6 +44,13 @@ MADE=$(cd "$WORK/pkg" && ls *.deb 2> /dev/null | tr '\n' ' ')
 [ -f "$GAME_DEB" ] && [ -f "$DATA_DEB" ] && [ "$(ls "$WORK"/pkg/*.deb | wc -l)" -eq 2 ] ||
     { fail "not the two packages $(basename "$GAME_DEB") and $(basename "$DATA_DEB"): $MADE"; exit 1; }
 ok "$(basename "$GAME_DEB") $(stat -c %s "$GAME_DEB") bytes, $(basename "$DATA_DEB") $(stat -c %s "$DATA_DEB") bytes"
+# A build for the sanitizers is told apart by its executable: it is larger than the data, has
+# no fortified functions (they need an optimised build) and names its source files, as the
+# sanitizers' reports do.
+SANITIZED=""
+dpkg-deb --fsys-tarfile "$GAME_DEB" | tar -xO ./usr/games/kolovrat > "$WORK/kolovrat.elf"
+readelf -d "$WORK/kolovrat.elf" | grep -q 'NEEDED.*lib\(a\|ub\)san' && SANITIZED=yes
+[ -n "$SANITIZED" ] && echo "     a sanitizer build"
 
 # --- their files ------------------------------------------------------------------------------
 begin_case contents
@@ -91,13 +98,15 @@ awk '$2 != "root/root" { print "owner:", $0 }
 # Most of the bytes are data, which is the same on every architecture.
 GAME_SIZE=$(dpkg-deb -f "$GAME_DEB" Installed-Size)
 DATA_SIZE=$(dpkg-deb -f "$DATA_DEB" Installed-Size)
-[ "$GAME_SIZE" -lt "$DATA_SIZE" ] || fail "kolovrat ($GAME_SIZE KiB) is not the smaller package (data $DATA_SIZE KiB)"
+[ -n "$SANITIZED" ] || [ "$GAME_SIZE" -lt "$DATA_SIZE" ] ||
+    fail "kolovrat ($GAME_SIZE KiB) is not the smaller package (data $DATA_SIZE KiB)"
 [ "$FAILED" -eq 0 ] && ok "$(wc -l < "$WORK/files-game.txt") + $(wc -l < "$WORK/files-data.txt") files exactly as expected, root-owned, modes 755/644; $GAME_SIZE + $DATA_SIZE KiB"
 
 # --- their control fields ----------------------------------------------------------------------
 begin_case control
 field() { dpkg-deb -f "$1" "$2"; }
-depends_on() { printf '%s\n' "$1" | tr ',' '\n' | sed 's/^ *//' | grep -qx -- "$2"; }
+# grep reads to the end (no -q): with pipefail, an early exit would break the pipe behind it.
+depends_on() { tr ',' '\n' <<< "$1" | sed 's/^ *//' | grep -x -- "$2" > /dev/null; }
 DEPENDS=$(field "$GAME_DEB" Depends)
 echo "Depends: $DEPENDS"
 # The packages that hold the libraries the executable needs, by the name this release gives
@@ -131,12 +140,12 @@ for relation in Replaces Breaks; do
 done
 # A synopsis and an extended description in English and in Czech, each package its own.
 DESCRIPTION=$(field "$GAME_DEB" Description)
-[ "$(printf '%s\n' "$DESCRIPTION" | head -n1)" = "hangman game with Czech words" ] || fail "synopsis: $DESCRIPTION"
-printf '%s\n' "$DESCRIPTION" | grep -q "^ Kolovrat picks" || fail "no English description"
-printf '%s\n' "$DESCRIPTION" | grep -q "^ Kolovrat je šibenice" || fail "no Czech description"
+[ "$(head -n1 <<< "$DESCRIPTION")" = "hangman game with Czech words" ] || fail "synopsis: $DESCRIPTION"
+grep -q "^ Kolovrat picks" <<< "$DESCRIPTION" || fail "no English description"
+grep -q "^ Kolovrat je šibenice" <<< "$DESCRIPTION" || fail "no Czech description"
 DESCRIPTION=$(field "$DATA_DEB" Description)
-[ "$(printf '%s\n' "$DESCRIPTION" | head -n1)" = "hangman game with Czech words - data" ] || fail "data synopsis: $DESCRIPTION"
-printf '%s\n' "$DESCRIPTION" | grep -q "^ Tato data hry Kolovrat" || fail "no Czech description of the data"
+[ "$(head -n1 <<< "$DESCRIPTION")" = "hangman game with Czech words - data" ] || fail "data synopsis: $DESCRIPTION"
+grep -q "^ Tato data hry Kolovrat" <<< "$DESCRIPTION" || fail "no Czech description of the data: $DESCRIPTION"
 [ "$FAILED" -eq 0 ] && ok "kolovrat depends on kolovrat-data (= $VERSION), Qt, libxcb, the platform plugins, Qt's translations and a font; kolovrat-data all, replacing kolovrat << 1.1.1"
 
 # --- lintian ----------------------------------------------------------------------------------
@@ -147,11 +156,7 @@ lintian --display-info --pedantic --show-overrides "$GAME_DEB" "$DATA_DEB" > "$W
 status=$?
 grep -v '^running with root privileges' "$WORK/lintian.txt" | grep -v '^[ON]: ' > "$WORK/lintian-tags.txt"
 echo "     overridden: $(grep '^O: ' "$WORK/lintian.txt" | cut -d' ' -f2-3 | sort | uniq -c | tr -s ' ' | paste -sd,)"
-# An executable built for the sanitizers is checked by them instead: it has no fortified
-# functions, which need an optimised build.
-SANITIZED=""
-dpkg-deb --fsys-tarfile "$GAME_DEB" | tar -xO ./usr/games/kolovrat > "$WORK/kolovrat.elf"
-readelf -d "$WORK/kolovrat.elf" | grep -q 'NEEDED.*lib\(a\|ub\)san' && SANITIZED=yes
+# An executable built for the sanitizers is checked by them instead.
 if [ -n "$SANITIZED" ] && grep -q 'hardening-no-fortify-functions' "$WORK/lintian-tags.txt"; then
     echo "     a sanitizer build: hardening-no-fortify-functions is expected"
     sed -i '/hardening-no-fortify-functions/d' "$WORK/lintian-tags.txt"
@@ -189,8 +194,9 @@ PROGRAM=$ROOTFS/usr/games/kolovrat
 SHIPPED=$ROOTFS/usr/share/games/kolovrat
 DOCS=$ROOTFS/usr/share/doc/kolovrat
 readelf -S "$PROGRAM" | grep -qE '\.symtab|\.debug_|\.comment' && fail "the executable is not stripped"
-# No trace of the machine that built it: neither the source nor the build folder.
-grep -rlF -e "$SOURCE" -e "$BUILD" "$ROOTFS" && fail "build paths in the files above"
+# No trace of the machine that built it: neither the source nor the build folder, but in a
+# sanitizer build's executable.
+grep -rlF -e "$SOURCE" -e "$BUILD" "$ROOTFS" | grep -vxF "${SANITIZED:+$PROGRAM}" && fail "build paths in the files above"
 cmp -s "$DOCS/Readme.txt" "$SOURCE/doc/Readme.txt" || fail "Readme.txt is not the guide as shipped"
 iconv -f WINDOWS-1250 -t UTF-8 "$SOURCE/doc/Readme.txt" | tr -d '\r' | cmp -s - "$DOCS/Readme.utf8.txt" ||
     fail "Readme.utf8.txt is not the guide in UTF-8 with LF"
