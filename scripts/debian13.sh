@@ -69,7 +69,7 @@ mount_in /dev /dev --bind
 mount_in devpts /dev/pts -t devpts -o newinstance,ptmxmode=0666
 mount_in tmpfs /dev/shm -t tmpfs
 
-git clone -q --no-checkout "$ROOT" "$TARGET/root/kolovrat"
+git -c init.defaultBranch=debian13 clone -q --no-checkout "$ROOT" "$TARGET/root/kolovrat"
 git -C "$TARGET/root/kolovrat" checkout -q --detach "$HEAD"
 
 echo "=== scripts/test.sh at $HEAD in Debian $(cat "$TARGET/etc/debian_version")"

@@ -33,7 +33,7 @@ FIRST=$WORK/a/kolovrat
 SECOND=$WORK/druhy/hluboko/zdroje-hry
 for clone in "$FIRST" "$SECOND"; do
     mkdir -p "$(dirname "$clone")"
-    git clone -q --no-checkout "$SOURCE" "$clone" && git -C "$clone" checkout -q --detach "$HEAD" ||
+    git -c init.defaultBranch=reprodukce clone -q --no-checkout "$SOURCE" "$clone" && git -C "$clone" checkout -q --detach "$HEAD" ||
         { echo "FAIL: cannot clone $SOURCE into $clone"; exit 1; }
     echo "Building and packaging in $clone"
     start=$(date +%s)
