@@ -1,10 +1,12 @@
-# The Debian package, made by CPack from the install rules:
+# The Debian packages, made by CPack from the install rules' two components:
 #
 #   cmake --build build --target package      ->  build/kolovrat_<version>_<arch>.deb
+#                                                 build/kolovrat-data_<version>_all.deb
 #
 # Debian's places for a game: the executable in /usr/games, its data in
 # /usr/share/games/kolovrat (both set by KOLOVRAT_INSTALL_BINDIR and KOLOVRAT_INSTALL_DATADIR),
-# the guide and the copyright in /usr/share/doc/kolovrat.
+# the guide in /usr/share/doc/kolovrat. The data is the same on every architecture, and most
+# of the bytes, so it is a package of its own that the game depends on at exactly its version.
 set(KOLOVRAT_MAINTAINER "Vývojáři projektu Kolovrat <kolovrat@users.noreply.github.com>" CACHE STRING
     "Maintainer of the Debian package")
 set(KOLOVRAT_HOMEPAGE "https://github.com/kolovrat/kolovrat" CACHE STRING "The game's home page")
@@ -20,10 +22,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}")
 set(CPACK_STRIP_FILES ON)
 
-# The first line is the synopsis; the rest is reformatted by CPack into the control file's
-# extended description (a blank line starts a paragraph).
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hangman game with Czech words")
-set(CPACK_PACKAGE_DESCRIPTION [[
+# Each package's description: the first line is its synopsis, the rest is reformatted by
+# CPack into the control file's extended description (a blank line starts a paragraph). No
+# CPACK_PACKAGE_DESCRIPTION_SUMMARY: CPack would put that one synopsis before both.
+set(CPACK_DEBIAN_KOLOVRAT_DESCRIPTION [[
+hangman game with Czech words
 Kolovrat picks a Czech word or phrase and shows only its first and last
 letter; guess the others one at a time with the mouse or the keyboard.
 Letters with diacritics count as their base letter. Every miss adds a piece
@@ -41,7 +44,12 @@ hráčů. Hra má tisíce tajenek a několik vzhledů; můžete si přidat vlast
 seznam slov i vlastní vzhled.
 ]])
 
-set(CPACK_DEBIAN_PACKAGE_NAME kolovrat)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL kolovrat data)
+set(CPACK_COMPONENTS_GROUPING IGNORE)
+set(CPACK_DEBIAN_KOLOVRAT_PACKAGE_NAME kolovrat)
+set(CPACK_DEBIAN_DATA_PACKAGE_NAME kolovrat-data)
+set(CPACK_DEBIAN_DATA_PACKAGE_ARCHITECTURE all)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -53,7 +61,28 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # translations, and the labels need a font with the Czech letters.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/BalicekCpack.cmake")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
+set(CPACK_DEBIAN_KOLOVRAT_PACKAGE_DEPENDS
+    "kolovrat-data (= ${PROJECT_VERSION}), qt6-qpa-plugins, qt6-translations-l10n, fonts-dejavu-core")
+# Up to 1.1.0 the data came in the package kolovrat itself: the new data package takes its
+# files over, and an old kolovrat cannot stay beside it.
+set(CPACK_DEBIAN_DATA_PACKAGE_REPLACES "kolovrat (<< 1.1.1)")
+set(CPACK_DEBIAN_DATA_PACKAGE_BREAKS "kolovrat (<< 1.1.1)")
+set(CPACK_DEBIAN_DATA_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_DATA_DESCRIPTION [[
+hangman game with Czech words - data
+Kolovrat picks a Czech word or phrase and shows only its first and last
+letter; guess the others one at a time with the mouse or the keyboard.
+
+This package holds the game's data, the same on every architecture: the word
+list, the appearances, the high-score table a new player starts from, and the
+player's guide.
+
+Tato data hry Kolovrat jsou stejná pro všechny architektury: seznam tajenek,
+vzhledy, výchozí tabulka nejlepších výsledků a průvodce hráče.
+]])
+# The packaging stamps its members with the build's SOURCE_DATE_EPOCH (cmake/CasZdroju.cmake)
+# unless cpack is given one.
+set(CPACK_KOLOVRAT_SOURCE_DATE_EPOCH "${KOLOVRAT_SOURCE_DATE_EPOCH}")
 # Control files only root may change, as dpkg expects.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

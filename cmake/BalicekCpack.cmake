@@ -9,3 +9,8 @@ if(CPACK_GENERATOR STREQUAL "DEB")
                         "(sudo apt-get install --no-install-recommends dpkg-dev file)")
   endif()
 endif()
+
+# The time stamp of every member of the packages: the one the build was made with.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND DEFINED CPACK_KOLOVRAT_SOURCE_DATE_EPOCH)
+  set(ENV{SOURCE_DATE_EPOCH} "${CPACK_KOLOVRAT_SOURCE_DATE_EPOCH}")
+endif()

@@ -15,10 +15,13 @@ install_missing cmake ninja-build qt6-base-dev clang libclang-rt-dev
 
 # The libraries get coverage and the sanitizers too; the targets add the fuzzer's main at link.
 # Undefined behaviour stops the run, so that libFuzzer keeps the input.
+# Without Debian's hardening flags: the sanitizers watch the buffers themselves, and fortified
+# functions would check them before ASan could report where.
 SAN="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -G Ninja \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLOVRAT_FUZZ=ON -DKOLOVRAT_TESTS=OFF -DKOLOVRAT_BENCHMARKS=OFF \
+    -DKOLOVRAT_DEBIAN_BUILDFLAGS=OFF \
     "-DCMAKE_CXX_FLAGS=$SAN"
 cmake --build "$BUILD" --target "${TARGETS[@]}"
 

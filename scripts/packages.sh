@@ -16,8 +16,9 @@ PLAY_PACKAGES=(
 # for the Debian package (dpkg-shlibdeps, file) and lintian, hunspell with its Czech
 # dictionary and python3 for the word list checks, iconv (libc-bin) for the guide in UTF-8,
 # groff (groff-base) to render the manual page whose recipe a test runs,
-# pkill (procps) and xset (x11-xserver-utils) for the window tests, and tesseract with its
-# Czech data to read the word list window's preview back from a screenshot.
+# pkill (procps) and xset (x11-xserver-utils) for the window tests, tesseract with its
+# Czech data to read the word list window's preview back from a screenshot, Qt's SVG module
+# for the scalable icon, and git for the test that builds two clones.
 TEST_PACKAGES=(
     xvfb xdotool x11-utils x11-xserver-utils imagemagick procps
     tesseract-ocr tesseract-ocr-ces
@@ -27,7 +28,11 @@ TEST_PACKAGES=(
     libbenchmark-dev
     dpkg-dev file lintian
     hunspell hunspell-cs python3 libc-bin groff-base
+    qt6-svg-dev git
 )
+
+# What scripts/debian13.sh needs to make a Debian 13 chroot.
+CHROOT_PACKAGES=(debootstrap debian-archive-keyring)
 
 # Installs the Debian packages given as arguments that are not installed yet, through sudo
 # when not run as root.

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs everything the tests need as well (on Debian 12), builds the game, the tests and
+# Installs everything the tests need as well (on Debian 12 or 13), builds the game, the tests and
 # the benchmarks into build/ and runs every test: the logic and window tests, the real
 # program under Xvfb, the pictures, the word list, the desktop files and the Debian package;
 # then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -24,7 +24,8 @@ build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOLOVRAT_BENCHMARKS=ON
 
 if [ "${KOLOVRAT_SKIP_SANITIZERS:-0}" != 1 ]; then
     SAN="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
-    build "$ROOT/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug -DKOLOVRAT_BENCHMARKS=OFF \
+    # The reproducibility test builds its own clones, whatever this build's flags: once is enough.
+    build "$ROOT/build-sanitizers" -DCMAKE_BUILD_TYPE=Debug -DKOLOVRAT_BENCHMARKS=OFF -DKOLOVRAT_TEST_REPRODUKCE=OFF \
         "-DCMAKE_CXX_FLAGS=$SAN" "-DCMAKE_EXE_LINKER_FLAGS=$SAN"
     # Qt's own libraries are not instrumented; leaks they keep until exit are theirs.
     (cd "$ROOT/build-sanitizers" &&

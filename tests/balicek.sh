@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Makes the Debian package from the current build with cpack, checks what is in it and what
-# it depends on, runs lintian on it, then unpacks it into a folder the player cannot write
-# and plays it under Xvfb as the user nobody, with the helpers of okna.sh: the shipped word
-# list and table, a score entered after a lost game and found again at the next start, and a
-# word list and appearances of the player's own in the player's data folder.
+# Makes the Debian packages kolovrat and kolovrat-data from the current build with cpack,
+# checks what is in each and what they depend on, the executable's hardening, and lintian
+# (nothing at any level but the overridden tags); then unpacks both into a folder the player
+# cannot write and plays it under Xvfb as the user nobody, with the helpers of okna.sh: the
+# shipped word list and table, a score entered after a lost game and found again at the next
+# start, and a word list and appearances of the player's own in the player's data folder.
 #
-# usage: balicek.sh <build folder> <source folder> <kolovrat-highscore> <cpack>
+# usage: balicek.sh <build folder> <source folder> <kolovrat-highscore> <cpack> <version>
 # Screenshots go to $KOLOVRAT_SHOTS (named package-*.png) when it is set.
 set -uo pipefail
 # okna.sh sets a UTF-8 locale, which here also keeps file names as they are (tar escapes
@@ -16,6 +17,7 @@ BUILD=$1
 SOURCE=$2
 HIGHSCORE=$3
 CPACK=$4
+VERSION=$5
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "SKIP: playing as another user (setpriv) needs root"
@@ -30,112 +32,196 @@ mkdir -p "$WORK/logs"
 PREFIX=package-
 WINDOW_TIMEOUT=20
 TYPE_DELAY=80
+ARCH=$(dpkg --print-architecture)
 
-# --- the package --------------------------------------------------------------------------
+# --- the packages -----------------------------------------------------------------------------
 begin_case build
 "$CPACK" -G DEB --config "$BUILD/CPackConfig.cmake" -B "$WORK/pkg" > "$WORK/logs/cpack.log" 2>&1 ||
     { cat "$WORK/logs/cpack.log"; fail "cpack failed"; exit 1; }
-DEB=$(ls "$WORK"/pkg/*.deb 2> /dev/null)
-[ "$(printf '%s\n' "$DEB" | grep -c .)" -eq 1 ] || { fail "not one .deb: $DEB"; exit 1; }
-ok "$(basename "$DEB") made, $(stat -c %s "$DEB") bytes"
+GAME_DEB=$WORK/pkg/kolovrat_${VERSION}_$ARCH.deb
+DATA_DEB=$WORK/pkg/kolovrat-data_${VERSION}_all.deb
+MADE=$(cd "$WORK/pkg" && ls *.deb 2> /dev/null | tr '\n' ' ')
+[ -f "$GAME_DEB" ] && [ -f "$DATA_DEB" ] && [ "$(ls "$WORK"/pkg/*.deb | wc -l)" -eq 2 ] ||
+    { fail "not the two packages $(basename "$GAME_DEB") and $(basename "$DATA_DEB"): $MADE"; exit 1; }
+ok "$(basename "$GAME_DEB") $(stat -c %s "$GAME_DEB") bytes, $(basename "$DATA_DEB") $(stat -c %s "$DATA_DEB") bytes"
+# A build for the sanitizers is told apart by its executable: it is larger than the data, has
+# no fortified functions (they need an optimised build) and names its source files, as the
+# sanitizers' reports do.
+SANITIZED=""
+dpkg-deb --fsys-tarfile "$GAME_DEB" | tar -xO ./usr/games/kolovrat > "$WORK/kolovrat.elf"
+readelf -d "$WORK/kolovrat.elf" | grep -q 'NEEDED.*lib\(a\|ub\)san' && SANITIZED=yes
+[ -n "$SANITIZED" ] && echo "     a sanitizer build"
 
-# --- its files ------------------------------------------------------------------------------
+# --- their files ------------------------------------------------------------------------------
 begin_case contents
-dpkg-deb -c "$DEB" > "$WORK/contents.txt" || { fail "dpkg-deb -c failed"; exit 1; }
 # Names alone, so that a space in a name cannot split it.
-dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed 's|^\./||' | grep -v '/$' | grep . | sort > "$WORK/files.txt"
+files_of() { dpkg-deb --fsys-tarfile "$1" | tar -t | sed 's|^\./||' | grep -v '/$' | grep . | sort; }
+files_of "$GAME_DEB" > "$WORK/files-game.txt"
+files_of "$DATA_DEB" > "$WORK/files-data.txt"
 {
     echo usr/games/kolovrat
     echo usr/share/applications/io.github.kolovrat.Kolovrat.desktop
     echo usr/share/metainfo/io.github.kolovrat.Kolovrat.metainfo.xml
     echo usr/share/man/man6/kolovrat.6.gz
-    printf 'usr/share/doc/kolovrat/%s\n' Readme.txt Readme.utf8.txt copyright changelog.gz
-    (cd "$SOURCE/Data" && find . -type f | sed 's|^\./|usr/share/games/kolovrat/|')
+    printf 'usr/share/doc/kolovrat/%s\n' copyright changelog.gz
     (cd "$SOURCE/packaging/icons" && find . -type f | sed 's|^\./|usr/share/icons/|')
-} | sort > "$WORK/expected.txt"
+} | sort > "$WORK/expected-game.txt"
+{
+    printf 'usr/share/doc/kolovrat/%s\n' Readme.txt Readme.utf8.txt
+    printf 'usr/share/doc/kolovrat-data/%s\n' copyright changelog.gz
+    echo usr/share/lintian/overrides/kolovrat-data
+    (cd "$SOURCE/Data" && find . -type f | sed 's|^\./|usr/share/games/kolovrat/|')
+} | sort > "$WORK/expected-data.txt"
 # What every copy of the game needs, whatever else the source folders hold.
-for needed in usr/share/games/kolovrat/Tajenky.txt usr/share/games/kolovrat/Main/HighScore.dat \
-    usr/share/games/kolovrat/Main/WaitLogo.dat usr/share/games/kolovrat/Appearances/Standard/Part0.dat \
-    usr/share/icons/hicolor/48x48/apps/io.github.kolovrat.Kolovrat.png \
-    usr/share/icons/hicolor/256x256/apps/io.github.kolovrat.Kolovrat.png; do
-    grep -qx "$needed" "$WORK/files.txt" || fail "$needed is not in the package"
+for needed in game:usr/share/icons/hicolor/48x48/apps/io.github.kolovrat.Kolovrat.png \
+    game:usr/share/icons/hicolor/256x256/apps/io.github.kolovrat.Kolovrat.png \
+    game:usr/share/icons/hicolor/scalable/apps/io.github.kolovrat.Kolovrat.svg \
+    data:usr/share/games/kolovrat/Tajenky.txt data:usr/share/games/kolovrat/Main/HighScore.dat \
+    data:usr/share/games/kolovrat/Main/WaitLogo.dat data:usr/share/games/kolovrat/Appearances/Standard/Part0.dat; do
+    grep -qx "${needed#*:}" "$WORK/files-${needed%%:*}.txt" || fail "${needed#*:} is not in the package ${needed%%:*}"
 done
-diff -u "$WORK/expected.txt" "$WORK/files.txt" > "$WORK/files.diff" ||
-    { cat "$WORK/files.diff"; fail "the package's files differ from the expected list"; }
+for side in game data; do
+    diff -u "$WORK/expected-$side.txt" "$WORK/files-$side.txt" > "$WORK/files-$side.diff" ||
+        { cat "$WORK/files-$side.diff"; fail "the files of the package $side differ from the expected list"; }
+done
+sort "$WORK/files-game.txt" "$WORK/files-data.txt" | uniq -d > "$WORK/both.txt"
+[ -s "$WORK/both.txt" ] && { cat "$WORK/both.txt"; fail "files in both packages"; }
 # Owned by root; the executable 755, every other file 644, every folder 755.
+for deb in "$GAME_DEB" "$DATA_DEB"; do
+    dpkg-deb -c "$deb"
+done > "$WORK/contents.txt" || { fail "dpkg-deb -c failed"; exit 1; }
 awk '$2 != "root/root" { print "owner:", $0 }
      $1 ~ /^d/ { if ($1 != "drwxr-xr-x") print "mode:", $0; next }
      / \.\/usr\/games\/kolovrat$/ { if ($1 != "-rwxr-xr-x") print "mode:", $0; next }
      $1 != "-rw-r--r--" { print "mode:", $0 }' "$WORK/contents.txt" > "$WORK/modes.txt"
 [ -s "$WORK/modes.txt" ] && { cat "$WORK/modes.txt"; fail "wrong owners or modes"; }
-[ "$FAILED" -eq 0 ] && ok "$(wc -l < "$WORK/files.txt") files exactly as expected, root-owned, modes 755/644"
+# Most of the bytes are data, which is the same on every architecture.
+GAME_SIZE=$(dpkg-deb -f "$GAME_DEB" Installed-Size)
+DATA_SIZE=$(dpkg-deb -f "$DATA_DEB" Installed-Size)
+[ -n "$SANITIZED" ] || [ "$GAME_SIZE" -lt "$DATA_SIZE" ] ||
+    fail "kolovrat ($GAME_SIZE KiB) is not the smaller package (data $DATA_SIZE KiB)"
+[ "$FAILED" -eq 0 ] && ok "$(wc -l < "$WORK/files-game.txt") + $(wc -l < "$WORK/files-data.txt") files exactly as expected, root-owned, modes 755/644; $GAME_SIZE + $DATA_SIZE KiB"
 
-# --- its control fields -----------------------------------------------------------------------
+# --- their control fields ----------------------------------------------------------------------
 begin_case control
-field() { dpkg-deb -f "$DEB" "$1"; }
-DEPENDS=$(field Depends)
+field() { dpkg-deb -f "$1" "$2"; }
+# grep reads to the end (no -q): with pipefail, an early exit would break the pipe behind it.
+depends_on() { tr ',' '\n' <<< "$1" | sed 's/^ *//' | grep -x -- "$2" > /dev/null; }
+DEPENDS=$(field "$GAME_DEB" Depends)
 echo "Depends: $DEPENDS"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libxcb1 libc6 qt6-qpa-plugins qt6-translations-l10n \
-    fonts-dejavu-core; do
-    printf '%s\n' "$DEPENDS" | tr ',' '\n' | sed 's/^ *//' | grep -q "^$package\( \|$\)" ||
-        fail "Depends lacks $package"
+# The packages that hold the libraries the executable needs, by the name this release gives
+# them (Debian 13 renamed many for 64-bit time): found in the package database, not written here.
+MULTIARCH=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2> /dev/null || gcc -print-multiarch)
+for library in libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 libxcb.so.1 libc.so.6; do
+    package=$(dpkg -S "*/$MULTIARCH/$library" 2> /dev/null | head -n1 | cut -d: -f1)
+    [ -n "$package" ] || { fail "no installed package holds $library"; continue; }
+    depends_on "$DEPENDS" "$package\( (.*)\)\?" || fail "Depends lacks $package, which holds $library"
 done
-[ "$(field Package)" = kolovrat ] || fail "Package is \"$(field Package)\""
-[ "$(field Section)" = games ] || fail "Section is \"$(field Section)\""
-[ "$(field Priority)" = optional ] || fail "Priority is \"$(field Priority)\""
-[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture is \"$(field Architecture)\""
-[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is \"$(field Maintainer)\""
-[[ "$(field Homepage)" =~ ^https:// ]] || fail "Homepage is \"$(field Homepage)\""
-# A synopsis and an extended description in English and in Czech.
-DESCRIPTION=$(field Description)
-[ "$(printf '%s\n' "$DESCRIPTION" | head -n1)" = "hangman game with Czech words" ] || fail "synopsis: $DESCRIPTION"
-printf '%s\n' "$DESCRIPTION" | grep -q "^ Kolovrat picks" || fail "no English description"
-printf '%s\n' "$DESCRIPTION" | grep -q "^ Kolovrat je šibenice" || fail "no Czech description"
-[ "$FAILED" -eq 0 ] && ok "Depends has Qt, libxcb, the platform plugins, Qt's translations and a font; games/optional"
+for package in qt6-qpa-plugins qt6-translations-l10n fonts-dejavu-core; do
+    depends_on "$DEPENDS" "$package" || fail "Depends lacks $package"
+done
+depends_on "$DEPENDS" "kolovrat-data (= $VERSION)" || fail "Depends lacks kolovrat-data (= $VERSION)"
+for deb in "$GAME_DEB" "$DATA_DEB"; do
+    [ "$(field "$deb" Version)" = "$VERSION" ] || fail "$(basename "$deb"): Version is \"$(field "$deb" Version)\""
+    [ "$(field "$deb" Section)" = games ] || fail "$(basename "$deb"): Section is \"$(field "$deb" Section)\""
+    [ "$(field "$deb" Priority)" = optional ] || fail "$(basename "$deb"): Priority is \"$(field "$deb" Priority)\""
+    [[ "$(field "$deb" Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer is \"$(field "$deb" Maintainer)\""
+    [[ "$(field "$deb" Homepage)" =~ ^https:// ]] || fail "Homepage is \"$(field "$deb" Homepage)\""
+done
+[ "$(field "$GAME_DEB" Package)" = kolovrat ] || fail "Package is \"$(field "$GAME_DEB" Package)\""
+[ "$(field "$GAME_DEB" Architecture)" = "$ARCH" ] || fail "Architecture is \"$(field "$GAME_DEB" Architecture)\""
+[ "$(field "$DATA_DEB" Package)" = kolovrat-data ] || fail "Package is \"$(field "$DATA_DEB" Package)\""
+[ "$(field "$DATA_DEB" Architecture)" = all ] || fail "kolovrat-data: Architecture is \"$(field "$DATA_DEB" Architecture)\""
+[ -z "$(field "$DATA_DEB" Depends)" ] || fail "kolovrat-data depends on \"$(field "$DATA_DEB" Depends)\""
+# The data came in kolovrat itself up to 1.1.0: the data package takes those files over.
+for relation in Replaces Breaks; do
+    [ "$(field "$DATA_DEB" $relation)" = "kolovrat (<< 1.1.1)" ] ||
+        fail "kolovrat-data: $relation is \"$(field "$DATA_DEB" $relation)\", not kolovrat (<< 1.1.1)"
+done
+# A synopsis and an extended description in English and in Czech, each package its own.
+DESCRIPTION=$(field "$GAME_DEB" Description)
+[ "$(head -n1 <<< "$DESCRIPTION")" = "hangman game with Czech words" ] || fail "synopsis: $DESCRIPTION"
+grep -q "^ Kolovrat picks" <<< "$DESCRIPTION" || fail "no English description"
+grep -q "^ Kolovrat je šibenice" <<< "$DESCRIPTION" || fail "no Czech description"
+DESCRIPTION=$(field "$DATA_DEB" Description)
+[ "$(head -n1 <<< "$DESCRIPTION")" = "hangman game with Czech words - data" ] || fail "data synopsis: $DESCRIPTION"
+grep -q "^ Tato data hry Kolovrat" <<< "$DESCRIPTION" || fail "no Czech description of the data: $DESCRIPTION"
+[ "$FAILED" -eq 0 ] && ok "kolovrat depends on kolovrat-data (= $VERSION), Qt, libxcb, the platform plugins, Qt's translations and a font; kolovrat-data all, replacing kolovrat << 1.1.1"
 
 # --- lintian ----------------------------------------------------------------------------------
+# Nothing at any level, informational and pedantic notes included: a tag kept on purpose is
+# overridden in packaging/lintian, with its reason.
 begin_case lintian
-lintian --display-info --pedantic "$DEB" > "$WORK/lintian.txt" 2>&1
+lintian --display-info --pedantic --show-overrides "$GAME_DEB" "$DATA_DEB" > "$WORK/lintian.txt" 2>&1
 status=$?
-cat "$WORK/lintian.txt"
-grep -q '^E: ' "$WORK/lintian.txt" && fail "lintian reports errors"
-# 0: nothing at error level; 1: errors, caught above; anything else: lintian did not run.
+grep -v '^running with root privileges' "$WORK/lintian.txt" | grep -v '^[ON]: ' > "$WORK/lintian-tags.txt"
+echo "     overridden: $(grep '^O: ' "$WORK/lintian.txt" | cut -d' ' -f2-3 | sort | uniq -c | tr -s ' ' | paste -sd,)"
+# An executable built for the sanitizers is checked by them instead.
+if [ -n "$SANITIZED" ] && grep -q 'hardening-no-fortify-functions' "$WORK/lintian-tags.txt"; then
+    echo "     a sanitizer build: hardening-no-fortify-functions is expected"
+    sed -i '/hardening-no-fortify-functions/d' "$WORK/lintian-tags.txt"
+fi
+cat "$WORK/lintian-tags.txt"
+[ -s "$WORK/lintian-tags.txt" ] && fail "lintian reports the tags above"
+grep -q 'hardening' "$WORK/lintian-tags.txt" && fail "lintian reports missing hardening"
+# 0: nothing at error level; anything above 1: lintian did not run.
 [ "$status" -le 1 ] || fail "lintian ended with status $status"
-[ "$FAILED" -eq 0 ] && ok "no errors ($(grep -c '^W: ' "$WORK/lintian.txt") warnings)"
+[ "$FAILED" -eq 0 ] && ok "lintian --pedantic: nothing but the overridden tags"
+
+# --- the executable's hardening ----------------------------------------------------------------
+begin_case hardening
+readelf -h "$WORK/kolovrat.elf" | grep -q 'Type: *DYN' || fail "not a position-independent executable"
+readelf -lW "$WORK/kolovrat.elf" | grep -q 'GNU_RELRO' || fail "no RELRO"
+readelf -dW "$WORK/kolovrat.elf" | grep -qE '\(FLAGS(_1)?\).*\bNOW\b|\(BIND_NOW\)' || fail "no BIND_NOW"
+readelf --dyn-syms -W "$WORK/kolovrat.elf" > "$WORK/symbols.txt"
+grep -q ' __stack_chk_fail@' "$WORK/symbols.txt" || fail "no stack protector (__stack_chk_fail)"
+FORTIFIED=$(grep -oE ' __[a-z_]+_chk@' "$WORK/symbols.txt" | grep -v __stack_chk_fail | tr -d ' @' | sort -u | paste -sd' ')
+if [ -z "$SANITIZED" ]; then
+    [ -n "$FORTIFIED" ] || fail "no fortified functions (__*_chk)"
+fi
+[ "$FAILED" -eq 0 ] && ok "PIE, RELRO, BIND_NOW, stack protector, fortified: ${FORTIFIED:-none (sanitizer build)}"
 
 # --- unpacked: the binary and the documents ---------------------------------------------------
 begin_case unpacked
 ROOTFS=$WORK/root
 mkdir "$ROOTFS"
-dpkg-deb -x "$DEB" "$ROOTFS" || { fail "dpkg-deb -x failed"; exit 1; }
+for deb in "$GAME_DEB" "$DATA_DEB"; do
+    dpkg-deb -x "$deb" "$ROOTFS" || { fail "dpkg-deb -x $(basename "$deb") failed"; exit 1; }
+done
 chown -R root:root "$ROOTFS"
 chmod 755 "$ROOTFS"
 PROGRAM=$ROOTFS/usr/games/kolovrat
 SHIPPED=$ROOTFS/usr/share/games/kolovrat
 DOCS=$ROOTFS/usr/share/doc/kolovrat
 readelf -S "$PROGRAM" | grep -qE '\.symtab|\.debug_|\.comment' && fail "the executable is not stripped"
-# No trace of the machine that built it: neither the source nor the build folder. A
-# sanitizer build is the exception for its executable: the reports name the source files.
-SANITIZED=""
-readelf -d "$PROGRAM" | grep -q 'NEEDED.*lib\(a\|ub\)san' && SANITIZED=$PROGRAM
-grep -rlF -e "$SOURCE" -e "$BUILD" "$ROOTFS" | grep -vxF "${SANITIZED:-/}" && fail "build paths in the files above"
-[ -n "$SANITIZED" ] && echo "     a sanitizer build: its executable is not checked for build paths"
+# No trace of the machine that built it: neither the source nor the build folder, but in a
+# sanitizer build's executable.
+grep -rlF -e "$SOURCE" -e "$BUILD" "$ROOTFS" | grep -vxF "${SANITIZED:+$PROGRAM}" && fail "build paths in the files above"
 cmp -s "$DOCS/Readme.txt" "$SOURCE/doc/Readme.txt" || fail "Readme.txt is not the guide as shipped"
 iconv -f WINDOWS-1250 -t UTF-8 "$SOURCE/doc/Readme.txt" | tr -d '\r' | cmp -s - "$DOCS/Readme.utf8.txt" ||
     fail "Readme.utf8.txt is not the guide in UTF-8 with LF"
 grep -q 'průvodce hráče' "$DOCS/Readme.utf8.txt" || fail "Readme.utf8.txt does not read as Czech UTF-8"
-for gz in "$DOCS/changelog.gz" "$ROOTFS/usr/share/man/man6/kolovrat.6.gz"; do
+for gz in "$DOCS/changelog.gz" "$DOCS-data/changelog.gz" "$ROOTFS/usr/share/man/man6/kolovrat.6.gz"; do
     gzip -t "$gz" || fail "$gz is damaged"
     # Header: ID1 ID2 CM FLG MTIME(4). No file name (FLG bit 3) and no time stamp.
     read -r flags m1 m2 m3 m4 <<< "$(od -An -tu1 -j3 -N5 "$gz")"
     [ $((flags & 8)) -eq 0 ] && [ "$m1$m2$m3$m4" = 0000 ] || fail "$(basename "$gz") keeps a name or a time stamp"
 done
+zcmp "$DOCS/changelog.gz" "$SOURCE/packaging/changelog" || fail "the changelog of kolovrat is not packaging/changelog"
+cmp -s "$DOCS/changelog.gz" "$DOCS-data/changelog.gz" || fail "the two packages' changelogs differ"
 zcat "$ROOTFS/usr/share/man/man6/kolovrat.6.gz" | grep -q '^\.TH KOLOVRAT 6 ' || fail "the manual page is not in section 6"
 zcat "$ROOTFS/usr/share/man/man6/kolovrat.6.gz" | grep -q '^\.IR* ~/\.local/share/Kolovrat' ||
     fail "the manual page does not say where the player's files live"
-grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$DOCS/copyright" ||
-    fail "copyright is not machine-readable"
-[ "$FAILED" -eq 0 ] && ok "stripped, no build paths, guide as shipped and in UTF-8, gzip without names and times"
+for copyright in "$DOCS/copyright" "$DOCS-data/copyright"; do
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$copyright" ||
+        fail "$copyright is not machine-readable"
+done
+# The version answers on a console, without a display, and starts nothing.
+VERSION_TEXT=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$WORK" timeout 10 "$PROGRAM" --version 2> "$WORK/logs/version.err")
+status=$?
+[ "$status" -eq 0 ] && [ "$VERSION_TEXT" = "Kolovrat $VERSION" ] ||
+    fail "kolovrat --version without a display: status $status, \"$VERSION_TEXT\" $(cat "$WORK/logs/version.err")"
+[ "$FAILED" -eq 0 ] && ok "stripped, no build paths, guide as shipped and in UTF-8, gzip without names and times, \"$VERSION_TEXT\" without a display"
 
 # --- the X server and the player ------------------------------------------------------------
 # -ac: the player nobody may connect without a cookie.
@@ -364,7 +450,9 @@ done
 
 # Nothing was written into the unpacked package.
 begin_case package_untouched
-dpkg-deb --fsys-tarfile "$DEB" | tar -t | sed 's|^\./|/|; s|/$||' | grep . | sort > "$WORK/packaged.txt"
+for deb in "$GAME_DEB" "$DATA_DEB"; do
+    dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|; s|/$||' | grep .
+done | sort -u > "$WORK/packaged.txt"
 (cd "$ROOTFS" && find . -mindepth 1 | sed 's|^\.||' | sort) | cmp -s - "$WORK/packaged.txt" ||
     fail "files appeared in or vanished from the unpacked package"
 

@@ -620,7 +620,7 @@ void TestHlavniOkno::oProgramu()
     QCOMPARE(zprava.ikona, Ikona::Informace);
     const QStringList casti = zprava.text.split(QStringLiteral("\r\r"));
     QCOMPARE(casti.size(), 3);
-    QCOMPARE(casti.at(0), QStringLiteral("Kolovrat 1.1.0"));
+    QCOMPARE(casti.at(0), QStringLiteral("Kolovrat " KOLOVRAT_VERZE));
     QCOMPARE(casti.at(1).count(QStringLiteral("\r\n")), 1);
     QCOMPARE(casti.at(2), QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt"));
     QCOMPARE(TextNaObrazovce(zprava.text).count(QLatin1Char('\n')), 5);

@@ -6,7 +6,8 @@
 // The first form rewrites Main/WaitLogo.dat and Appearances/<name>/... in the
 // Data folder, each picture also as a copy of twice the size named
 // <name>@2x.dat; the second writes the application icon into
-// <folder>/hicolor/<size>x<size>/apps/. The output depends only on this code
+// <folder>/hicolor/<size>x<size>/apps/ and as a drawing into
+// <folder>/hicolor/scalable/apps/. The output depends only on this code
 // and the DejaVu Sans font, so running it again gives the same bytes.
 #include "appearances.h"
 #include "artkit.h"
@@ -110,6 +111,13 @@ bool writeIcons(const QDir &root)
             return false;
         }
         ok &= writeIcon(icon::paint(size), QDir(folder).filePath(icon::Name + QStringLiteral(".png")));
+    }
+    const QString scalable = root.filePath(QStringLiteral("hicolor/scalable/apps"));
+    QSaveFile file(QDir(scalable).filePath(icon::Name + QStringLiteral(".svg")));
+    if (!QDir().mkpath(scalable) || !file.open(QIODevice::WriteOnly) || file.write(icon::svg()) < 0
+        || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+        return false;
     }
     return ok;
 }

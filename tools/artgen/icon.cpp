@@ -5,10 +5,13 @@
 #include "icon.h"
 #include "artkit.h"
 
+#include <QBuffer>
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 #include <QtMath>
 
 #include <tuple>
@@ -72,17 +75,45 @@ void paintSky(QPainter &p, const QPainterPath &area)
     p.drawPath(area);
 }
 
+// A few stars in the sky, clear of the gallows and cut at the disc's edge.
+void stars(QPainter &p, const QPainterPath &disc)
+{
+    const QRectF area(60, 10, 170, 110);
+    const QRectF keepClear(136, 34, 90, 160);
+    const QColor colour(255, 250, 230, 190);
+    constexpr double maxRadius = 1.6;
+    Rng rng(29);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 26; ++i) {
+        const QPointF at(rng.range(area.left(), area.right()), rng.range(area.top(), area.bottom()));
+        const double r = rng.range(0.3, maxRadius);
+        const int alpha = int(rng.range(0.35, 1.0) * colour.alpha());
+        if (keepClear.adjusted(-r - 1, -r - 1, r + 1, r + 1).contains(at))
+            continue;
+        const double fromCentre = QLineF(DiscCentre, at).length();
+        if (fromCentre - r >= DiscRadius)
+            continue;
+        p.setBrush(withAlpha(colour, alpha));
+        if (fromCentre + r <= DiscRadius) {
+            p.drawEllipse(at, r, r);
+        } else {
+            QPainterPath star;
+            star.addEllipse(at, r, r);
+            p.drawPath(star.intersected(disc));
+        }
+    }
+}
+
 void paintDisc(QPainter &p, const Detail &d)
 {
     QPainterPath disc;
     disc.addEllipse(DiscCentre, DiscRadius, DiscRadius);
     paintSky(p, disc);
 
-    p.save();
-    p.setClipPath(disc);
+    // What leaves the disc is cut off by the shapes themselves rather than by a clip, which
+    // an SVG drawing could not carry.
     if (d.fine)
-        speckle(p, QRectF(60, 10, 170, 110), 26, QColor(255, 250, 230, 190), 1.6, 29,
-                QRectF(136, 34, 90, 160));
+        stars(p, disc);
     // A low hill for the gallows to stand on.
     QPainterPath hill(QPointF(40, 206));
     hill.cubicTo(QPointF(110, 184), QPointF(190, 184), QPointF(250, 200));
@@ -90,8 +121,7 @@ void paintDisc(QPainter &p, const Detail &d)
     hill.lineTo(40, 220);
     hill.closeSubpath();
     p.setBrush(QColor(42, 26, 62));
-    p.drawPath(hill);
-    p.restore();
+    p.drawPath(hill.intersected(disc));
 
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Gold, 4.5 * d.boldness));
@@ -331,6 +361,15 @@ QImage paintSmall(int size)
     return image;
 }
 
+void paintLarge(QPainter &p, const Detail &d)
+{
+    paintDisc(p, d);
+    paintGallows(p, d);
+    paintThread(p, d);
+    paintFigure(p, d);
+    paintWheel(p, d);
+}
+
 } // namespace
 
 namespace icon {
@@ -345,15 +384,31 @@ QImage paint(int size)
     QPainter p(&image);
     prepare(p);
     p.scale(size / Grid, size / Grid);
-
-    const Detail d = detailFor(size);
-    paintDisc(p, d);
-    paintGallows(p, d);
-    paintThread(p, d);
-    paintFigure(p, d);
-    paintWheel(p, d);
+    paintLarge(p, detailFor(size));
     p.end();
     return image;
+}
+
+QByteArray svg()
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(int(Grid), int(Grid)));
+    generator.setViewBox(QRectF(0, 0, Grid, Grid));
+    generator.setTitle(QStringLiteral("Kolovrat"));
+    generator.setDescription(QStringLiteral("The Kolovrat icon: a spinning wheel in front of a gallows"));
+    QPainter p(&generator);
+    prepare(p);
+    // The drawing has no text, yet every group names a font: a fixed one, so that the file
+    // does not depend on the desktop's default font.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSize(9);
+    p.setFont(font);
+    paintLarge(p, detailFor(int(Grid)));
+    p.end();
+    return buffer.data();
 }
 
 } // namespace icon

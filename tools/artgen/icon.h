@@ -1,6 +1,7 @@
 // The application icon: the spinning wheel in front of a small gallows.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -22,5 +23,9 @@ inline constexpr int LargestSmallSize = 32;
 // gets; below that a simpler one whose straight parts sit on whole pixels,
 // so that panels and menus show it crisp rather than as a blur.
 QImage paint(int size);
+
+// The full picture as a scalable drawing for the hicolor theme's "scalable" folder: the
+// same shapes as the largest PNG, on the 256-unit grid.
+QByteArray svg();
 
 } // namespace icon

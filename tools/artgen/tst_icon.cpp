@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QFile>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QtTest>
 
 #include <cmath>
@@ -89,6 +91,41 @@ QString committedPath(int size)
 {
     return QDir(QStringLiteral(KOLOVRAT_PACKAGING_ICON_DIR))
         .filePath(QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(icon::Name));
+}
+
+QString committedSvgPath()
+{
+    return QDir(QStringLiteral(KOLOVRAT_PACKAGING_ICON_DIR))
+        .filePath(QStringLiteral("hicolor/scalable/apps/%1.svg").arg(icon::Name));
+}
+
+// The drawing as a desktop shows it: rendered by Qt's SVG renderer at the given size.
+QImage rendered(const QByteArray &svg, int size)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        return {};
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Share of the pixels whose colour or coverage differs by more than a few steps.
+double differingShare(const QImage &a, const QImage &b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const int worst = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+            differing += worst > 24;
+        }
+    }
+    return double(differing) / (a.width() * a.height());
 }
 
 } // namespace
@@ -192,6 +229,39 @@ private slots:
         QVERIFY2(worst <= 2, qPrintable(QStringLiteral("largest channel difference %1; run the "
                                                        "kolovrat-regenerate-icons target")
                                             .arg(worst)));
+    }
+
+    // The scalable icon is the large picture itself: rendered at 256 pixels it shows what
+    // the 256-pixel PNG shows, and nothing of it is lost on the way (no clip, no gradient
+    // the drawing cannot carry).
+    void scalableMatchesLargeIcon_data()
+    {
+        QTest::addColumn<bool>("committed");
+        QTest::newRow("generated now") << false;
+        QTest::newRow("committed file") << true;
+    }
+    void scalableMatchesLargeIcon()
+    {
+        QFETCH(bool, committed);
+        QByteArray svg = icon::svg();
+        if (committed) {
+            QFile file(committedSvgPath());
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(committedSvgPath()));
+            svg = file.readAll();
+        }
+        QVERIFY(svg.startsWith("<?xml"));
+        QVERIFY(svg.contains("viewBox=\"0 0 256 256\""));
+        const QImage drawing = rendered(svg, 256);
+        QVERIFY2(!drawing.isNull(), "the SVG renderer refuses the drawing");
+        const QImage painted = icon::paint(256).convertToFormat(QImage::Format_ARGB32);
+        const double share = differingShare(drawing, painted);
+        qInfo("%.2f %% of the pixels differ", share * 100);
+        QVERIFY2(share < 0.01, qPrintable(QStringLiteral("%1 %% of the pixels differ; run the "
+                                                         "kolovrat-regenerate-icons target")
+                                              .arg(share * 100, 0, 'f', 2)));
+        // Transparent around the disc and the wheel, as the PNGs are.
+        QCOMPARE(qAlpha(drawing.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(drawing.pixel(255, 255)), 0);
     }
 };
 
