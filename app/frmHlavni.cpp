@@ -2,8 +2,7 @@
 
 #include "app/OznamChybu.h"
 #include "app/frmNavod.h"
-#include "appearance/Velikost.h"
-#include "appearance/Vzhled.h"
+#include "appearance/NazevVzhledu.h"
 #include "appearance/frmVzhled.h"
 #include "platform/Aplikace.h"
 #include "platform/Klavesy.h"
@@ -26,7 +25,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 
 namespace app {
 
@@ -72,22 +70,16 @@ void NastavBarvuTextu(QLabel *label, const QColor &barva)
 frmHlavni::frmHlavni(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
-    , m_frmSkore(
-          [this] {
-              return scores::frmSkore::Pozadi{
-                  picPozadiSkore, appearance::NactiDvojity(m_souborPozadiDvojiteho, appearance::VelikostPozadiSkore)};
-          },
-                 [this] { return m_vzhled; }, this)
+    , m_frmSkore(m_vzhled, this)
     , m_nahoda(&words::ZasobaTajenek::SystemoveNahodneCislo)
+    , m_rozmery(this, VelikostProstoru)
 {
     setObjectName(QStringLiteral("frmHlavni"));
     setWindowTitle(QStringLiteral("Záhlaví"));
     setWindowIcon(QIcon(QStringLiteral(":/ikony/kolovrat.png")));
     VytvorOvladaci();
     VytvorNabidky();
-    m_vyskaNabidky = menuBar()->sizeHint().height();
-    // Settle the fixed size now: the load step centres the window before it is shown.
-    layout()->activate();
+    m_rozmery.ZmerNavrh();
 }
 
 frmHlavni::~frmHlavni() = default;
@@ -169,11 +161,11 @@ void frmHlavni::VytvorNabidky()
     mnuVelikost = mnuNastaveni->addMenu(QStringLiteral("Velikost okna"));
     mnuVelikost->setObjectName(QStringLiteral("mnuVelikost"));
     auto *velikosti = new QActionGroup(this);
-    for (int volba : appearance::VolbyVelikosti) {
-        QAction *polozka = mnuVelikost->addAction(appearance::PopisVelikosti(volba), this, [this, volba] { NastavVelikost(volba); });
+    for (int volba : VolbyVelikosti) {
+        QAction *polozka = mnuVelikost->addAction(PopisVelikosti(volba), this, [this, volba] { NastavVelikost(volba); });
         polozka->setObjectName(QStringLiteral("mnuVelikost_%1").arg(volba));
         polozka->setCheckable(true);
-        polozka->setChecked(volba == m_volbaVelikosti);
+        polozka->setChecked(volba == m_rozmery.Volba());
         velikosti->addAction(polozka);
         mnuVelikosti << polozka;
     }
@@ -194,21 +186,14 @@ void frmHlavni::NastavNahodu(words::ZasobaTajenek::NahodneCislo nahoda)
 
 void frmHlavni::NastavSouborNastaveni(const QString &cesta)
 {
-    m_nastaveni = appearance::SouborNastaveni(cesta);
+    m_nastaveni = platform::SouborNastaveni(cesta);
 }
 
 void frmHlavni::Zobraz()
 {
     Form_Load();
     show();
-    // The frame is known only once the window is shown: the largest size that fits may be
-    // a little smaller with it, and the centre moves.
-    if (const qreal meritko = UrciMeritko(); meritko != m_meritko) {
-        m_meritko = meritko;
-        UplatniMeritko();
-    }
-    if (m_vycentrovat)
-        Vycentruj();
+    ZobrazVelikost(m_rozmery.PoZobrazeni());
     picProstor->setFocus();
 }
 
@@ -263,81 +248,38 @@ void frmHlavni::NabidniSkore(bool Konec)
         OznamChybu(*chyba);
 }
 
-// ---------------------------------------------------------------- settings and appearance
+// ---------------------------------------------------------------- settings, size and appearance
 
 void frmHlavni::NactiNastaveni()
 {
     m_nastaveni.Nacti();
-    // The size first: placing and centring need the window's size.
-    m_volbaVelikosti = appearance::RozeberVelikost(m_nastaveni.Text(appearance::KlicVelikost)).value_or(100);
-    for (int i = 0; i < mnuVelikosti.size(); ++i)
-        mnuVelikosti[i]->setChecked(appearance::VolbyVelikosti.at(i) == m_volbaVelikosti);
-    m_meritko = UrciMeritko();
-    UplatniMeritko();
-    const QString pozice = m_nastaveni.Text(appearance::KlicPozice);
-    const std::optional<QPoint> bod = appearance::RozeberPozici(pozice);
-    QList<QRect> obrazovky;
-    for (const QScreen *obrazovka : QGuiApplication::screens())
-        obrazovky << obrazovka->geometry();
-    // A position that would hide the window on every screen is no position.
-    const bool viditelna = bod && appearance::JePoziceNaObrazovce(QRect(*bod, frameGeometry().size()), obrazovky);
-    m_vycentrovat = pozice.isEmpty() || (bod && !viditelna);
-    if (m_vycentrovat)
-        Vycentruj();
-    else if (bod)
-        move(*bod);
-    m_vzhled = appearance::Vzhled(m_nastaveni);
-    NactiVzhled();
+    ZobrazVelikost(m_rozmery.Nacti(m_nastaveni));
+    NactiVzhled(appearance::UlozenyVzhled(m_nastaveni));
 }
 
-// ---------------------------------------------------------------- size
+void frmHlavni::UlozNastaveni()
+{
+    m_nastaveni.Nastav(appearance::KlicVzhled, Vzhled());
+    m_rozmery.Uloz(m_nastaveni);
+    // Settings that cannot be written are not worth a message: the next start uses defaults.
+    m_nastaveni.Uloz();
+}
 
 void frmHlavni::NastavVelikost(int volba)
 {
-    m_volbaVelikosti = volba;
-    for (int i = 0; i < mnuVelikosti.size(); ++i)
-        mnuVelikosti[i]->setChecked(appearance::VolbyVelikosti.at(i) == volba);
-    m_meritko = UrciMeritko();
-    UplatniMeritko();
-    UdrzNaObrazovce();
+    ZobrazVelikost(m_rozmery.NastavVolbu(volba));
 }
 
-qreal frmHlavni::UrciMeritko() const
+void frmHlavni::ZobrazVelikost(bool zmenena)
 {
-    appearance::NavrhOkna okno;
-    okno.klient = VelikostProstoru;
-    okno.nabidka = m_vyskaNabidky;
-    // The frame is known once the window is shown; before, the window manager's is unknown.
-    if (isVisible())
-        okno.ramecek = frameGeometry().size() - geometry().size();
-    const QScreen *obrazovka = screen() ? screen() : QGuiApplication::primaryScreen();
-    return appearance::Meritko(m_volbaVelikosti, okno, obrazovka->availableGeometry().size());
-}
-
-void frmHlavni::UplatniMeritko()
-{
-    platform::Rozmisti(picProstor, m_meritko);
-    for (platform::PictureBox *panel : picScena)
-        panel->setScale(m_meritko);
-    // The menus grow with the window; at the design size they keep the desktop's own font.
-    const QFont pismo = m_meritko == 1.0 ? QFont() : platform::Pismo(QApplication::font().pointSizeF(), false, m_meritko);
-    menuBar()->setFont(pismo);
-    for (QMenu *nabidka : menuBar()->findChildren<QMenu *>())
-        nabidka->setFont(pismo);
-    // The bar itself grows in step with the rest, not only with its type.
-    if (m_meritko == 1.0) {
-        menuBar()->setMinimumHeight(0);
-        menuBar()->setMaximumHeight(QWIDGETSIZE_MAX);
-    } else {
-        menuBar()->setFixedHeight(qRound(m_vyskaNabidky * m_meritko));
-    }
+    mnuVelikosti.at(VolbyVelikosti.indexOf(m_rozmery.Volba()))->setChecked(true);
+    if (!zmenena)
+        return;
     PrizpusobTajenku();
-    layout()->activate();
-    m_frmSkore.NastavMeritko(m_meritko);
-    // Pictures drawn at 1.5 screen pixels or more per picture pixel come from the
-    // double-size copies, loaded only once such a size is chosen.
-    if (!m_dvojiteNacteno && !m_vzhled.isEmpty() && m_meritko * devicePixelRatioF() >= 1.5)
-        NactiVzhledVMeritku(true);
+    m_frmSkore.NastavMeritko(m_rozmery.Meritko());
+    // The double-size copies are checked only once a size that shows them is chosen.
+    if (!m_vzhled.MaDvojite() && !Vzhled().isEmpty() && m_rozmery.ChceDvojite())
+        NactiVzhled(Vzhled());
 }
 
 void frmHlavni::PrizpusobTajenku()
@@ -345,7 +287,7 @@ void frmHlavni::PrizpusobTajenku()
     // The longest phrase may need more than the label's two lines at its design size: the
     // type then shrinks until the word fits above the buttons.
     const QRect misto(QPoint(0, 0), lblTajenka->size());
-    QFont pismo = platform::Pismo(PismoPopisku, false, m_meritko);
+    QFont pismo = platform::Pismo(PismoPopisku, false, m_rozmery.Meritko());
     for (qreal body = pismo.pointSizeF(); body > 4; body -= 0.25) {
         pismo.setPointSizeF(body);
         const QRect potreba = QFontMetrics(pismo).boundingRect(misto, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
@@ -357,41 +299,7 @@ void frmHlavni::PrizpusobTajenku()
         lblTajenka->setFont(pismo);
 }
 
-void frmHlavni::UdrzNaObrazovce()
-{
-    if (!isVisible())
-        return;
-    const QRect volno = screen()->availableGeometry();
-    const QRect okno = frameGeometry();
-    const int x = std::clamp(okno.x(), volno.left(), std::max(volno.left(), volno.right() + 1 - okno.width()));
-    const int y = std::clamp(okno.y(), volno.top(), std::max(volno.top(), volno.bottom() + 1 - okno.height()));
-    if (QPoint(x, y) != okno.topLeft())
-        move(x, y);
-}
-
-void frmHlavni::Vycentruj()
-{
-    const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
-    const QSize okno = frameGeometry().size();
-    move(obrazovka.x() + (obrazovka.width() - okno.width()) / 2, obrazovka.y() + (obrazovka.height() - okno.height()) / 2);
-}
-
-void frmHlavni::UlozNastaveni()
-{
-    m_nastaveni.Nastav(appearance::KlicVzhled, m_vzhled);
-    if (!isMinimized())
-        m_nastaveni.Nastav(appearance::KlicPozice, appearance::ZapisPozici(pos()));
-    m_nastaveni.Nastav(appearance::KlicVelikost, appearance::ZapisVelikost(m_volbaVelikosti));
-    // Settings that cannot be written are not worth a message: the next start uses defaults.
-    m_nastaveni.Uloz();
-}
-
-void frmHlavni::NactiVzhled()
-{
-    NactiVzhledVMeritku(m_meritko * devicePixelRatioF() >= 1.5);
-}
-
-void frmHlavni::NactiVzhledVMeritku(bool dvojite)
+void frmHlavni::NactiVzhled(const QString &nazev)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The error box ends the program while the pointer is busy; otherwise it comes back.
@@ -399,22 +307,13 @@ void frmHlavni::NactiVzhledVMeritku(bool dvojite)
     {
         ~ObnovKurzor() { QGuiApplication::restoreOverrideCursor(); }
     } obnov;
-    const auto vysledek = appearance::NactiVzhled(m_vzhled, dvojite);
-    if (const auto *chyba = std::get_if<appearance::ChybaVzhledu>(&vysledek))
+    if (const std::optional<appearance::ChybaVzhledu> chyba = m_vzhled.Nacti(nazev, m_rozmery.ChceDvojite()))
         OznamChybu(chyba->Zprava());
-    const auto &vzhled = std::get<appearance::NactenyVzhled>(vysledek);
-    m_dvojiteNacteno = dvojite;
-    picCast = vzhled.casti;
-    m_souboryCastiDvojite = vzhled.castiDvojite;
-    m_castiDvojite = {};
     ZobrazCast();
-    picScena[1]->setPicture(vzhled.dolniCast,
-                            appearance::NactiDvojity(vzhled.dolniCastDvojita, appearance::VelikostDolniCasti));
-    picPozadiSkore = vzhled.pozadiSkore;
-    m_souborPozadiDvojiteho = vzhled.pozadiSkoreDvojite;
-    NastavBarvuTextu(lblCast, vzhled.barvaCasti);
-    NastavBarvuTextu(lblTajenka, vzhled.barvaTajenky);
-    NastavBarvuTextu(lblSkore, vzhled.barvaSkore);
+    picScena[1]->setPicture(m_vzhled.DolniCast(), m_vzhled.DolniCastDvojita());
+    NastavBarvuTextu(lblCast, m_vzhled.Barvy().cast);
+    NastavBarvuTextu(lblTajenka, m_vzhled.Barvy().tajenka);
+    NastavBarvuTextu(lblSkore, m_vzhled.Barvy().skore);
 }
 
 // ---------------------------------------------------------------- the game
@@ -447,9 +346,7 @@ void frmHlavni::DalsiTajenka()
 void frmHlavni::ZobrazCast()
 {
     const int stadium = m_hra.Stadium();
-    if (m_castiDvojite[stadium].isNull())
-        m_castiDvojite[stadium] = appearance::NactiDvojity(m_souboryCastiDvojite[stadium], appearance::VelikostSceny);
-    picScena[0]->setPicture(picCast[stadium], m_castiDvojite[stadium]);
+    picScena[0]->setPicture(m_vzhled.Cast(stadium), m_vzhled.CastDvojita(stadium));
     lblCast->setText(m_hra.TextChyb());
 }
 
@@ -612,9 +509,13 @@ void frmHlavni::mnuVzhled_Click()
     const std::optional<QStringList> nazvy = appearance::SeznamVzhledu();
     if (!nazvy)
         OznamChybu(QStringLiteral("Nebyla nalezena složka \"Appearances\"."));
-    QPointer<appearance::frmVzhled> dialog = new appearance::frmVzhled(*nazvy, m_vzhled, [this] { NactiVzhled(); }, this, m_meritko);
-    dialog->exec();
+    QPointer<appearance::frmVzhled> dialog = new appearance::frmVzhled(*nazvy, Vzhled(), this, m_rozmery.Meritko());
+    const bool zvoleno = dialog->exec() == QDialog::Accepted && dialog;
+    const QString volba = zvoleno ? dialog->VybranyVzhled() : QString();
     delete dialog;
+    // The choice shows at once, in the middle of a game too.
+    if (zvoleno)
+        NactiVzhled(volba);
 }
 
 void frmHlavni::mnuTajenky_Click()
@@ -638,7 +539,7 @@ QString frmHlavni::TextOProgramu()
 
 void frmHlavni::mnuNavod_Click()
 {
-    QPointer<frmNavod> navod = new frmNavod(m_meritko, this);
+    QPointer<frmNavod> navod = new frmNavod(m_rozmery.Meritko(), this);
     navod->exec();
     delete navod;
 }

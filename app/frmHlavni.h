@@ -1,13 +1,14 @@
 #pragma once
 
-#include "appearance/Nastaveni.h"
+#include "app/RozmeryOkna.h"
+#include "appearance/AktivniVzhled.h"
 #include "game/Hra.h"
 #include "platform/JedinaKopie.h"
+#include "platform/Nastaveni.h"
 #include "scores/frmSkore.h"
 #include "words/ZasobaTajenek.h"
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <array>
 
 class QAction;
@@ -41,15 +42,17 @@ public:
     void NastavNahodu(words::ZasobaTajenek::NahodneCislo nahoda);
     void NastavSouborNastaveni(const QString &cesta);
 
-    // The appearance: its name, and loading its pictures and colours into the window.
-    const QString &Vzhled() const { return m_vzhled; }
-    void NactiVzhled();
+    // The appearance: its name, and loading the named one into the window at once (the
+    // program ends with a message when one of its files cannot be used).
+    const QString &Vzhled() const { return m_vzhled.Nazev(); }
+    const appearance::AktivniVzhled &AktivniVzhled() const { return m_vzhled; }
+    void NactiVzhled(const QString &nazev);
 
-    // The window's size: one of appearance::VolbyVelikosti, applied at once and kept at the
-    // close. The factor is the choice where it fits the screen, else the largest that fits.
+    // The window's size: one of VolbyVelikosti, applied at once and kept at the close. The
+    // factor is the choice where it fits the screen, else the largest that fits.
     void NastavVelikost(int volba);
-    int VolbaVelikosti() const { return m_volbaVelikosti; }
-    qreal Meritko() const { return m_meritko; }
+    int VolbaVelikosti() const { return m_rozmery.Volba(); }
+    qreal Meritko() const { return m_rozmery.Meritko(); }
 
     void NovaHra();
     void ZobrazCast();
@@ -68,8 +71,6 @@ public:
     QLabel *lblTajenka;
     QLabel *lblSkore;
     std::array<QPushButton *, PocetPismen> cmdPismeno;
-    std::array<QPixmap, 10> picCast; // the stage pictures, never shown themselves
-    QPixmap picPozadiSkore;          // the background of the high-score dialog
 
     QAction *mnuNova;
     QAction *mnuSkore;
@@ -77,7 +78,7 @@ public:
     QAction *mnuVzhled;
     QAction *mnuTajenky;
     QMenu *mnuVelikost;
-    QList<QAction *> mnuVelikosti; // in the order of appearance::VolbyVelikosti
+    QList<QAction *> mnuVelikosti; // in the order of VolbyVelikosti
     QAction *mnuNavod;
     QAction *mnuOProgramu;
 
@@ -96,7 +97,6 @@ private:
     void NactiTajenky();
     void NactiNastaveni();
     void UlozNastaveni();
-    void Vycentruj();
 
     void ObnovZasobu();
     void DalsiTajenka();
@@ -105,12 +105,10 @@ private:
     void ZpracujCekajiciUdalosti();
     void NabidniSkore(bool Konec);
 
-    // Lays the window out at the factor of the chosen size, its pictures and menus included.
-    void UplatniMeritko();
-    qreal UrciMeritko() const;
+    // What the window shows at a new size: the size ticked in the menu, the word fitted to
+    // its line, the double-size pictures where they now show.
+    void ZobrazVelikost(bool zmenena);
     void PrizpusobTajenku();
-    void UdrzNaObrazovce();
-    void NactiVzhledVMeritku(bool dvojite);
 
     // Shows what the model holds: the word, the score, the buttons and their colours.
     void ZobrazTajenku();
@@ -130,21 +128,13 @@ private:
 
     game::Hra m_hra;
     words::ZasobaTajenek m_zasoba;
-    QString m_vzhled;
+    appearance::AktivniVzhled m_vzhled;
     platform::JedinaKopie m_jedinaKopie;
     scores::frmSkore m_frmSkore;
     words::ZasobaTajenek::NahodneCislo m_nahoda;
-    appearance::SouborNastaveni m_nastaveni;
-    // The double-size copies: their files, and the pictures once first shown.
-    std::array<QString, 10> m_souboryCastiDvojite;
-    std::array<QPixmap, 10> m_castiDvojite;
-    QString m_souborPozadiDvojiteho;
-    int m_volbaVelikosti = 100;
-    qreal m_meritko = 1.0;
-    bool m_dvojiteNacteno = false; // the appearance's double-size copies are loaded
-    int m_vyskaNabidky = 0;        // the menu bar at 100 %
+    platform::SouborNastaveni m_nastaveni;
+    RozmeryOkna m_rozmery;
     bool m_uzavreno = false;
-    bool m_vycentrovat = false; // no stored position: centre once the frame is known
 };
 
 } // namespace app

@@ -1,8 +1,7 @@
 #include "appearance/Vzhled.h"
 
 #include "appearance/Barvy.h"
-#include "appearance/Nastaveni.h"
-#include "platform/Obrazky.h"
+#include "appearance/NazevVzhledu.h"
 #include "platform/Slozky.h"
 #include "platform/Soubory.h"
 #include "platform/Texty.h"
@@ -10,20 +9,14 @@
 #include <QCollator>
 #include <QDir>
 #include <QFileInfo>
-#include <QFuture>
-#include <QImageReader>
 #include <QLocale>
 #include <QSet>
-#include <QtConcurrent/QtConcurrentRun>
-#include <vector>
+#include <algorithm>
 
 namespace appearance {
 
 namespace {
 const QString Appearances = QStringLiteral("Appearances");
-const QString SouborBarev = QStringLiteral("Colors.dat");
-const QString DolniCast = QStringLiteral("DownPart.dat");
-const QString PozadiSkore = QStringLiteral("ScoreBackground.dat");
 
 // Six short lines; anything near this size is not a colour file.
 constexpr qint64 NejvetsiSouborBarev = 64 * 1024;
@@ -73,83 +66,6 @@ std::optional<QStringList> SeznamVzhledu()
         return poradi != 0 ? poradi < 0 : a < b;
     });
     return seznam;
-}
-
-namespace {
-// A double-size copy is checked by its header only: its format and its size.
-bool JeDvojity(const QString &cesta, const QSize &velikost)
-{
-    if (!QFileInfo(cesta).isFile())
-        return false;
-    QImageReader ctecka(cesta);
-    ctecka.setDecideFormatFromContent(true);
-    return ctecka.canRead() && ctecka.size() == velikost * 2;
-}
-} // namespace
-
-std::variant<NactenyVzhled, ChybaVzhledu> NactiVzhled(const QString &vzhled, bool dvojite)
-{
-    const QString slozka = SlozkaVzhledu(vzhled);
-    struct Obraz
-    {
-        QString soubor;
-        QSize velikost;
-        QPixmap *cil;
-        QString *cilDvojity;
-        QFuture<QImage> jednoduchy;
-        QFuture<bool> dvojity;
-        QString cestaDvojita;
-    };
-    NactenyVzhled vysledek;
-    std::vector<Obraz> obrazy;
-    for (int stadium = 0; stadium < PocetStadii; ++stadium)
-        obrazy.push_back({SouborStadia(stadium), VelikostSceny, &vysledek.casti[stadium], &vysledek.castiDvojite[stadium]});
-    obrazy.push_back({DolniCast, VelikostDolniCasti, &vysledek.dolniCast, &vysledek.dolniCastDvojita});
-    obrazy.push_back({PozadiSkore, VelikostPozadiSkore, &vysledek.pozadiSkore, &vysledek.pozadiSkoreDvojite});
-
-    // Everything is decoded side by side first, then handed out in the order the files are
-    // reported in, so the first bad one is named.
-    for (Obraz &obraz : obrazy) {
-        const QString cesta = slozka.isEmpty() ? QString() : QDir(slozka).filePath(obraz.soubor);
-        obraz.jednoduchy = QtConcurrent::run([cesta, vidno = obraz.velikost] {
-            return cesta.isEmpty() ? QImage() : platform::NactiObraz(cesta, vidno);
-        });
-        const QString cestaDvojita = slozka.isEmpty() ? QString() : QDir(slozka).filePath(DvojityNazev(obraz.soubor));
-        if (dvojite && QFileInfo::exists(cestaDvojita)) {
-            obraz.cestaDvojita = cestaDvojita;
-            obraz.dvojity = QtConcurrent::run(JeDvojity, cestaDvojita, obraz.velikost);
-        }
-    }
-    for (Obraz &obraz : obrazy) {
-        const QImage obrazek = obraz.jednoduchy.result();
-        if (obrazek.isNull())
-            return ChybaVzhledu{vzhled, obraz.soubor};
-        *obraz.cil = QPixmap::fromImage(obrazek);
-    }
-    for (Obraz &obraz : obrazy) {
-        if (obraz.cestaDvojita.isEmpty())
-            continue;
-        if (!obraz.dvojity.result())
-            return ChybaVzhledu{vzhled, DvojityNazev(obraz.soubor)};
-        *obraz.cilDvojity = obraz.cestaDvojita;
-    }
-
-    const std::array<std::pair<QColor *, int>, 3> barvy{
-        {{&vysledek.barvaCasti, BarvaCasti}, {&vysledek.barvaTajenky, BarvaTajenky}, {&vysledek.barvaSkore, BarvaSkore}}};
-    for (const auto &[barva, radek] : barvy) {
-        const auto nactena = NactiBarvu(vzhled, radek);
-        if (const auto *chyba = std::get_if<ChybaVzhledu>(&nactena))
-            return *chyba;
-        *barva = std::get<QColor>(nactena);
-    }
-    return vysledek;
-}
-
-QPixmap NactiDvojity(const QString &cesta, const QSize &velikost)
-{
-    if (cesta.isEmpty())
-        return {};
-    return QPixmap::fromImage(platform::NactiObraz(cesta, velikost * 2));
 }
 
 std::variant<QColor, ChybaVzhledu> NactiBarvu(const QString &vzhled, int n)

@@ -9,11 +9,8 @@
 
 namespace appearance {
 
-frmVzhled::frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<void()> nactiVzhled, QWidget *parent,
-                     qreal meritko)
+frmVzhled::frmVzhled(const QStringList &nazvy, const QString &vzhled, QWidget *parent, qreal meritko)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_vzhled(vzhled)
-    , m_nactiVzhled(std::move(nactiVzhled))
 {
     setWindowTitle(QStringLiteral("Vybrat vzhled"));
     platform::NastavNavrh(this, QRect(0, 0, 199, 154), 0, false, true);
@@ -51,14 +48,14 @@ frmVzhled::frmVzhled(const QStringList &nazvy, QString &vzhled, std::function<vo
         setFont(platform::Pismo(QApplication::font().pointSizeF(), false, meritko));
     platform::Rozmisti(this, meritko);
 
-    Form_Load(nazvy);
+    Form_Load(nazvy, vzhled);
 }
 
-void frmVzhled::Form_Load(const QStringList &nazvy)
+void frmVzhled::Form_Load(const QStringList &nazvy, const QString &vzhled)
 {
     lstVzhledy->addItems(nazvy);
     for (int i = 0; i < lstVzhledy->count(); ++i) {
-        if (lstVzhledy->item(i)->text() == m_vzhled)
+        if (lstVzhledy->item(i)->text() == vzhled)
             lstVzhledy->setCurrentRow(i);
     }
 }
@@ -86,8 +83,7 @@ void frmVzhled::cmdOK_Click()
     const QList<QListWidgetItem *> vybrane = lstVzhledy->selectedItems();
     if (vybrane.isEmpty())
         return;
-    m_vzhled = vybrane.front()->text();
-    m_nactiVzhled();
+    m_volba = vybrane.front()->text();
     accept();
 }
 

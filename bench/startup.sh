@@ -3,13 +3,15 @@
 # to the main window on screen (warm cache, under Xvfb), the resident memory while a game
 # waits, and the CPU time used while it waits.
 #
-# usage: bench/startup.sh <build folder> [runs]
-# KOLOVRAT_VELIKOST=200 starts the game at that window size (a stored setting).
+# usage: bench/startup.sh <build folder> [runs] [earlier build folder]
+# KOLOVRAT_VELIKOST=200 starts the game at that window size (a stored setting). An earlier
+# build, when given, is timed in the same runs, so that before and after share the machine.
 set -euo pipefail
 unset QT_QPA_PLATFORM
 
 BUILD=$(cd "$1" && pwd)
 RUNS=${2:-15}
+EARLIER=${3:+$(cd "$3" && pwd)}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 WORK=$(mktemp -d /tmp/kolovrat-bench.XXXXXX)
 # Only processes this script started: "kill 0" would signal the whole process group.
@@ -34,6 +36,11 @@ mkdir -p "$WORK/game" "$WORK/config" "$WORK/run"
 chmod 700 "$WORK/run"
 cp "$BUILD/kolovrat" "$WORK/game/"
 cp -r "$ROOT/Data" "$WORK/game/Data"
+if [ -n "$EARLIER" ]; then
+    mkdir -p "$WORK/earlier"
+    cp "$EARLIER/kolovrat" "$WORK/earlier/"
+    cp -r "$ROOT/Data" "$WORK/earlier/Data"
+fi
 cp "$BUILD/bench/kolovrat_minimal" "$WORK/"
 export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run
 if [ -n "${KOLOVRAT_VELIKOST:-}" ]; then
@@ -74,18 +81,21 @@ stop() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-# Warm the cache, then alternate the two programs so both see the same machine.
-for program in "$WORK/game/kolovrat:2" "$WORK/kolovrat_minimal:1"; do
-    time_to_window "${program%%:*}" "${program#*:}" > /dev/null
+# Warm the cache, then alternate the programs so all see the same machine.
+programs=("game:$WORK/game/kolovrat:2" "minimal:$WORK/kolovrat_minimal:1")
+[ -n "$EARLIER" ] && programs+=("earlier:$WORK/earlier/kolovrat:2")
+for entry in "${programs[@]}"; do
+    IFS=: read -r name program windows <<< "$entry"
+    time_to_window "$program" "$windows" > /dev/null
     stop
+    : > "$WORK/$name.ms"
 done
-: > "$WORK/game.ms"
-: > "$WORK/minimal.ms"
 for _ in $(seq "$RUNS"); do
-    time_to_window "$WORK/game/kolovrat" 2 >> "$WORK/game.ms"
-    stop
-    time_to_window "$WORK/kolovrat_minimal" 1 >> "$WORK/minimal.ms"
-    stop
+    for entry in "${programs[@]}"; do
+        IFS=: read -r name program windows <<< "$entry"
+        time_to_window "$program" "$windows" >> "$WORK/$name.ms"
+        stop
+    done
 done
 game_ms=$(median < "$WORK/game.ms")
 minimal_ms=$(median < "$WORK/minimal.ms")
@@ -108,8 +118,17 @@ game_idle=$IDLE_TICKS
 waiting "$WORK/kolovrat_minimal" 1
 minimal_rss=$RSS_KB
 
-awk -v g="$game_ms" -v m="$minimal_ms" -v gr="$game_rss" -v mr="$minimal_rss" -v idle="$game_idle" -v runs="$RUNS" 'BEGIN {
-    printf "start to main window (median of %d): kolovrat %d ms, minimal Qt program %d ms, ratio %.2f (goal: at most 1.5)\n", runs, g, m, g / m
-    printf "resident memory while waiting: kolovrat %.1f MB, minimal %.1f MB, difference %.1f MB (goal: at most 15)\n", gr / 1024, mr / 1024, (gr - mr) / 1024
+# The goals: at the design size at most 1.25 times the minimal program's time and 6 MB more
+# memory; at a larger stored size at most 1.5 times the time.
+if [ -n "${KOLOVRAT_VELIKOST:-}" ] && [ "$KOLOVRAT_VELIKOST" != 100 ]; then goal_ratio=1.5; else goal_ratio=1.25; fi
+awk -v g="$game_ms" -v m="$minimal_ms" -v gr="$game_rss" -v mr="$minimal_rss" -v idle="$game_idle" -v runs="$RUNS" -v goal="$goal_ratio" 'BEGIN {
+    printf "start to main window (median of %d): kolovrat %d ms, minimal Qt program %d ms, ratio %.2f (goal: at most %s)\n", runs, g, m, g / m, goal
+    printf "resident memory while waiting: kolovrat %.1f MB, minimal %.1f MB, difference %.1f MB (goal at 100 %%: at most 6)\n", gr / 1024, mr / 1024, (gr - mr) / 1024
     printf "CPU used in 5 s of waiting: %d clock ticks (goal: 0)\n", idle
 }'
+if [ -n "$EARLIER" ]; then
+    waiting "$WORK/earlier/kolovrat" 2
+    awk -v e="$(median < "$WORK/earlier.ms")" -v m="$minimal_ms" -v er="$RSS_KB" -v mr="$minimal_rss" 'BEGIN {
+        printf "earlier build in the same runs: %d ms, ratio %.2f; %.1f MB, difference %.1f MB\n", e, e / m, er / 1024, (er - mr) / 1024
+    }'
+fi

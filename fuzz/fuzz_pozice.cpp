@@ -1,10 +1,14 @@
 // The settings file and its "Pozice" value, "left,top".
 #include "Kontrola.h"
-#include "appearance/Nastaveni.h"
+#include "app/VelikostOkna.h"
+#include "appearance/NazevVzhledu.h"
+#include "platform/Nastaveni.h"
 
 #include <cmath>
 
+using namespace app;
 using namespace appearance;
+using namespace platform;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

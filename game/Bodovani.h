@@ -5,6 +5,9 @@
 
 namespace game {
 
+// The hanged man is drawn in ten stages, one for each number of misses a word survives.
+inline constexpr int PocetStadii = 10;
+
 // The scoring rules. The score is stored in 16 bits (the high-score file holds it in the same
 // width), so additions stop at the largest value instead of wrapping to a negative score.
 struct Bodovani
@@ -13,7 +16,7 @@ struct Bodovani
     static constexpr qint16 ZaChybu = 20;
     static constexpr qint16 ZaSlovo = 50;
     static constexpr qint16 ZaBezchybneSlovo = 100;
-    static constexpr qint16 PosledniStadium = 9; // the tenth miss on one word ends the game
+    static constexpr qint16 PosledniStadium = PocetStadii - 1; // the tenth miss on one word ends the game
 
     static qint16 Pricti(qint16 skore, qint16 body)
     {

@@ -1,7 +1,7 @@
 #include "scores/frmSkore.h"
 
+#include "appearance/AktivniVzhled.h"
 #include "appearance/Barvy.h"
-#include "appearance/Vzhled.h"
 #include "platform/Meritko.h"
 #include "platform/PictureBox.h"
 #include "platform/Soubory.h"
@@ -149,9 +149,8 @@ void frmSkore::Okno::UkazJmeno(int k)
     txtJmeno->setFocus();
 }
 
-frmSkore::frmSkore(std::function<Pozadi()> pozadi, std::function<QString()> vzhled, QWidget *rodic)
-    : m_pozadi(std::move(pozadi))
-    , m_vzhled(std::move(vzhled))
+frmSkore::frmSkore(const appearance::AktivniVzhled &vzhled, QWidget *rodic)
+    : m_vzhled(vzhled)
     , m_rodic(rodic)
 {
 }
@@ -169,11 +168,10 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
     m_radkyTabulky = *radky;
 
     // The colours come before the header check, so a bad colour file is reported first.
-    const QString vzhled = m_vzhled();
     std::array<QColor, 3> barvy;
     const std::array<int, 3> radkyBarev{appearance::BarvaPoradi, appearance::BarvaJmen, appearance::BarvaBodu};
     for (int i = 0; i < 3; ++i) {
-        const auto barva = appearance::NactiBarvu(vzhled, radkyBarev[i]);
+        const auto barva = m_vzhled.NactiBarvu(radkyBarev[i]);
         if (const auto *chyba = std::get_if<appearance::ChybaVzhledu>(&barva))
             return chyba->Zprava();
         barvy[i] = std::get<QColor>(barva);
@@ -186,8 +184,7 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
     // nested event loop runs.
     QPointer<Okno> okno = new Okno(m_rodic, m_meritko);
     okno->setAttribute(Qt::WA_DeleteOnClose, false);
-    const Pozadi pozadi = m_pozadi();
-    okno->picSkore->setPicture(pozadi.obraz, pozadi.dvojite);
+    okno->picSkore->setPicture(m_vzhled.PozadiSkore(), m_vzhled.PozadiSkoreDvojite());
     const std::array<QLabel *, 3> sloupce{okno->lblPoradi, okno->lblJmeno, okno->lblSkore};
     for (int i = 0; i < 3; ++i) {
         QPalette paleta = sloupce[i]->palette();

@@ -3,13 +3,15 @@
 #include "scores/TabulkaSkore.h"
 
 #include <QDialog>
-#include <QPixmap>
-#include <functional>
 #include <optional>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace appearance {
+class AktivniVzhled;
+}
 
 namespace platform {
 class PictureBox;
@@ -22,22 +24,9 @@ namespace scores {
 class frmSkore
 {
 public:
-    // The appearance's background picture and its double-size copy, if any.
-    struct Pozadi
-    {
-        Pozadi(QPixmap obraz = {}, QPixmap dvojite = {})
-            : obraz(std::move(obraz))
-            , dvojite(std::move(dvojite))
-        {
-        }
-        QPixmap obraz;
-        QPixmap dvojite;
-    };
-
-    // pozadi gives the appearance's background picture and vzhled the name of the appearance
-    // whose colours the columns take; rodic is the main window, over which the dialog is
-    // centred.
-    frmSkore(std::function<Pozadi()> pozadi, std::function<QString()> vzhled, QWidget *rodic = nullptr);
+    // vzhled is the appearance in use, whose background the dialog shows and whose colours
+    // its columns take; rodic is the main window, over which the dialog is centred.
+    explicit frmSkore(const appearance::AktivniVzhled &vzhled, QWidget *rodic = nullptr);
 
     // The dialog is drawn at the main window's size.
     void NastavMeritko(qreal meritko) { m_meritko = meritko; }
@@ -60,9 +49,8 @@ private:
     TabulkaSkore m_tabulka;
     int m_novaPozice = 0;
     bool m_zmeneno = false;
-    std::function<Pozadi()> m_pozadi;
+    const appearance::AktivniVzhled &m_vzhled;
     qreal m_meritko = 1.0;
-    std::function<QString()> m_vzhled;
     QWidget *m_rodic;
 };
 

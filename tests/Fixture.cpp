@@ -2,6 +2,7 @@
 #include "Fixture.h"
 
 #include "app/frmHlavni.h"
+#include "game/Bodovani.h"
 #include "platform/JedinaKopie.h"
 #include "platform/Slozky.h"
 #include "platform/Soubory.h"
@@ -108,7 +109,7 @@ void Fixture::VytvorVzhled(const QString &nazev)
 {
     const QString slozka = QStringLiteral("Appearances/") + nazev + QLatin1Char('/');
     QDir().mkpath(Cesta(slozka));
-    for (int stadium = 0; stadium < 10; ++stadium) {
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium) {
         QImage obrazek(473, 249, QImage::Format_RGB32);
         obrazek.fill(BarvaStadia(nazev, stadium));
         obrazek.save(Cesta(slozka + QStringLiteral("Part%1.dat").arg(stadium)), stadium % 2 ? "BMP" : "PNG");

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -113,6 +114,9 @@ private slots:
     void velikostOkna();
     void velikostSeUlozi_data();
     void velikostSeUlozi();
+    void pozice_data();
+    void pozice();
+    void minimalizovaneOkno();
     void ctrlQJeKonec();
     void navodNaF1();
     void nejdelsiFrazeSeVejde_data();
@@ -753,6 +757,63 @@ void TestHlavniOkno::velikostSeUlozi()
     okno->NastavVelikost(125);
     okno->close();
     QCOMPARE(fixture.Nastaveni()->value("Nastavení/Velikost").toString(), QStringLiteral("125"));
+    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Standard"));
+}
+
+void TestHlavniOkno::pozice_data()
+{
+    QTest::addColumn<QString>("ulozena"); // a null string: no value
+    QTest::addColumn<QPoint>("ocekavana"); // (-1, -1): centred
+    QTest::newRow("absent: centred") << QString() << QPoint(-1, -1);
+    QTest::newRow("100,200") << "100,200" << QPoint(100, 200);
+    QTest::newRow("partly off the screen, not corrected") << "-100,-50" << QPoint(-100, -50);
+    QTest::newRow("off every screen: centred") << "-900,-900" << QPoint(-1, -1);
+    QTest::newRow("beyond 16-bit X11 positions: centred") << "40000,100" << QPoint(-1, -1);
+    QTest::newRow("third field ignored") << "100,200,300" << QPoint(100, 200);
+    QTest::newRow("one field: not moved") << "100" << QPoint(-2, -2);
+    QTest::newRow("not numbers: not moved") << "x,y" << QPoint(-2, -2);
+}
+
+void TestHlavniOkno::pozice()
+{
+    // The stored position is applied unchanged; malformed ones leave the window where it was,
+    // and one that would hide the window on every screen centres it.
+    QFETCH(QString, ulozena);
+    QFETCH(QPoint, ocekavana);
+    Fixture fixture;
+    if (!ulozena.isNull())
+        fixture.Nastaveni()->setValue("Nastavení/Pozice", ulozena);
+    auto okno = fixture.Okno();
+    const QPoint puvodni = okno->pos();
+    okno->Zobraz();
+    if (ocekavana == QPoint(-1, -1)) {
+        const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
+        const QPoint posun = okno->frameGeometry().center() - obrazovka.center();
+        QVERIFY2(qAbs(posun.x()) <= 1 && qAbs(posun.y()) <= 1, "the window is centred on the screen");
+    } else if (ocekavana == QPoint(-2, -2)) {
+        QCOMPARE(okno->pos(), puvodni);
+    } else {
+        QCOMPARE(okno->pos(), ocekavana);
+    }
+    // Whatever was read, the close writes where the window is.
+    const QPoint konecna = okno->pos();
+    okno->close();
+    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Pozice").toString(),
+             QString::number(konecna.x()) + "," + QString::number(konecna.y()));
+}
+
+void TestHlavniOkno::minimalizovaneOkno()
+{
+    // Closed while minimised, the window keeps its stored position; the appearance is saved.
+    Fixture fixture;
+    fixture.Nastaveni()->setValue("Nastavení/Pozice", "10,20");
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    okno->move(300, 300);
+    okno->showMinimized();
+    QTRY_VERIFY(okno->isMinimized());
+    okno->close();
+    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Pozice").toString(), QStringLiteral("10,20"));
     QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Standard"));
 }
 

@@ -1,6 +1,7 @@
 #include "Pomocnici.h"
 #include "Fixture.h"
 #include "app/frmHlavni.h"
+#include "appearance/AktivniVzhled.h"
 #include "appearance/Vzhled.h"
 #include "platform/Slozky.h"
 #include "platform/Soubory.h"
@@ -145,7 +146,9 @@ void TestHracovaData::tabulkaVeSlozceHrace()
     Instalace instalace;
     JenKeCteni dodana(instalace.fixture.Data());
     const QByteArray dodanaTabulka = Obsah(instalace.fixture.Cesta("Main/HighScore.dat"));
-    frmSkore skore([] { return QPixmap(); }, [] { return QStringLiteral("Standard"); });
+    AktivniVzhled vzhled;
+    QVERIFY(!vzhled.Nacti(QStringLiteral("Standard")));
+    frmSkore skore(vzhled);
     SDialogem([](frmSkore::Okno *okno) {
         okno->txtJmeno->setText(QStringLiteral("Čeňěk"));
         okno->close();
@@ -155,7 +158,7 @@ void TestHracovaData::tabulkaVeSlozceHrace()
     QCOMPARE(Obsah(instalace.fixture.Cesta("Main/HighScore.dat")), dodanaTabulka);
     QCOMPARE(CestaCteniTabulky(), instalace.Hracuv("Main/HighScore.dat"));
 
-    frmSkore znovu([] { return QPixmap(); }, [] { return QStringLiteral("Standard"); });
+    frmSkore znovu(vzhled);
     QString jmena;
     SDialogem([&](frmSkore::Okno *okno) { jmena = okno->lblJmeno->text(); });
     QVERIFY(!znovu.Zobraz(false, 0));
@@ -199,10 +202,10 @@ void TestHracovaData::vlastniVzhledy()
     QCOMPARE(*SeznamVzhledu(), (QStringList{"Modrý", "Standard", "Vlastní"}));
     QCOMPARE(SlozkaVzhledu("Standard"), instalace.Hracuv("Appearances/Standard"));
     QCOMPARE(SlozkaVzhledu("Modrý"), instalace.fixture.Cesta("Appearances/Modrý"));
-    const auto vlastni = NactiVzhled(QStringLiteral("Vlastní"));
-    QVERIFY(std::holds_alternative<NactenyVzhled>(vlastni));
-    const auto standard = NactiVzhled(QStringLiteral("Standard"));
-    QCOMPARE(std::get<NactenyVzhled>(standard).casti[0].toImage().pixel(3, 3), Fixture::BarvaStadia("Zelený", 0).rgb());
+    AktivniVzhled vzhled;
+    QVERIFY(!vzhled.Nacti(QStringLiteral("Vlastní")));
+    QVERIFY(!vzhled.Nacti(QStringLiteral("Standard")));
+    QCOMPARE(vzhled.Cast(0).toImage().pixel(3, 3), Fixture::BarvaStadia("Zelený", 0).rgb());
 }
 
 void TestHracovaData::zapisNikam()
@@ -250,7 +253,9 @@ void TestHracovaData::jenKeCteniSlozkaMain()
     NastavData(slozky.dodana, slozky.hracova);
     const QByteArray puvodni = Obsah(QDir(data).filePath("Main/HighScore.dat"));
 
-    frmSkore skore([] { return QPixmap(); }, [] { return QStringLiteral("Standard"); });
+    AktivniVzhled vzhled;
+    QVERIFY(!vzhled.Nacti(QStringLiteral("Standard")));
+    frmSkore skore(vzhled);
     SDialogem([](frmSkore::Okno *okno) { okno->close(); });
     QVERIFY(!skore.Zobraz(true, 150));
     QVERIFY(fixture.Zpravy.isEmpty());

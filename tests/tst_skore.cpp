@@ -2,7 +2,7 @@
 #include "Psani.h"
 #include "Fixture.h"
 #include "app/frmHlavni.h"
-#include "appearance/Vzhled.h"
+#include "appearance/AktivniVzhled.h"
 #include "platform/PictureBox.h"
 #include "scores/Sifra.h"
 #include "scores/frmSkore.h"
@@ -46,12 +46,17 @@ QByteArray Obsah(const QString &cesta)
     return soubor.open(QIODevice::ReadOnly) ? soubor.readAll() : QByteArray();
 }
 
-// The dialog on the fixture's appearance "Standard".
-frmSkore Dialog()
+// The dialog on the fixture's appearance "Standard", loaded as the main window loads it.
+struct Dialog
 {
-    const QString vzhled = QStringLiteral("Standard");
-    return frmSkore([] { return QPixmap(); }, [vzhled] { return vzhled; });
-}
+    Dialog()
+    {
+        if (vzhled.Nacti(QStringLiteral("Standard")))
+            qFatal("the fixture's appearance does not load");
+    }
+    AktivniVzhled vzhled;
+    frmSkore skore{vzhled};
+};
 
 } // namespace
 
@@ -73,6 +78,7 @@ private slots:
     void chybyCteni_data();
     void chybyCteni();
     void spatneBarvyPredHlavickou();
+    void pozadiZVzhledu();
     void prerusenyZapisNechaStarouTabulku();
     void zavreniOknaNabidneSkore();
 };
@@ -86,7 +92,8 @@ void TestSkore::rozvrzeni()
 {
     // The dialog has its caption, size, columns and tab order; Enter closes it.
     Fixture fixture;
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     bool videno = false;
     SDialogem([&](frmSkore::Okno *okno) {
         videno = true;
@@ -112,7 +119,8 @@ void TestSkore::jmenoNaPrvnimMiste()
 {
     // A score above the first enters at rank 1, the name box over row 1 with its text selected.
     Fixture fixture;
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     SDialogem([](frmSkore::Okno *okno) {
         QVERIFY(okno->txtJmeno->isVisible());
         QCOMPARE(okno->txtJmeno->y(), 32);
@@ -138,7 +146,8 @@ void TestSkore::rovneSkoreNeniNabidnuto()
     // A score equal to the tenth does not enter: nothing is shown and nothing written.
     Fixture fixture;
     const QByteArray pred = Obsah(fixture.Cesta("Main/HighScore.dat"));
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     QVERIFY(!skore.Zobraz(true, 10));
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
@@ -150,7 +159,8 @@ void TestSkore::jenZobrazeni()
     // Showing the table never adds an entry, whatever the score, and writes nothing.
     Fixture fixture;
     const QByteArray pred = Obsah(fixture.Cesta("Main/HighScore.dat"));
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     SDialogem([](frmSkore::Okno *okno) {
         QVERIFY(okno->txtJmeno->isHidden());
         QCOMPARE(okno->focusWidget(), okno->cmdZavrit);
@@ -164,7 +174,8 @@ void TestSkore::zavreniBezPsani()
 {
     // A player who does not type keeps "<jméno>"; one who deletes it stores an empty name.
     Fixture fixture;
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     SDialogem([](frmSkore::Okno *okno) { okno->close(); });
     QVERIFY(!skore.Zobraz(true, 75));
     QCOMPARE(fixture.CtiTabulku().jmena[3], QStringLiteral("<jméno>"));
@@ -184,7 +195,8 @@ void TestSkore::dveNabidkyVJednomBehu()
 {
     // Each offer reads the file afresh: the first entry is in the table at the second.
     Fixture fixture;
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     SDialogem([](frmSkore::Okno *okno) {
         Pis(okno->txtJmeno, QStringLiteral("První"));
         okno->close();
@@ -212,7 +224,8 @@ void TestSkore::jmenoOdmitaNeulozitelne()
 {
     // The name takes at most 30 characters and no comma, line break or foreign character.
     Fixture fixture;
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     SDialogem([](frmSkore::Okno *okno) {
         QTest::keyClick(okno->txtJmeno, Qt::Key_Delete);
         Pis(okno->txtJmeno, QStringLiteral("Eva, Petr"));
@@ -239,7 +252,8 @@ void TestSkore::plneJmenoNepretece()
     // A key typed into a full name box is refused wherever the cursor stands: the name
     // typed so far stays whole.
     Fixture fixture;
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     const QString plne = QStringLiteral("Anna Marie Dvořáková Nováková!");
     QCOMPARE(plne.size(), 30);
     SDialogem([plne](frmSkore::Okno *okno) {
@@ -262,7 +276,8 @@ void TestSkore::vlozeneEmojiNerozdeliZnak()
     // With 29 characters typed, a pasted emoji is refused whole instead of being cut in
     // half; the name is then stored and the table written.
     Fixture fixture;
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     const QString jmeno = QString(29, QLatin1Char('e'));
     SDialogem([&](frmSkore::Okno *okno) {
         okno->txtJmeno->clear();
@@ -312,7 +327,8 @@ void TestSkore::chybyCteni()
         fixture.Smaz("Main/HighScore.dat");
     else
         fixture.ZapisSoubor("Main/HighScore.dat", obsah);
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     QCOMPARE(skore.Zobraz(false, 0).value_or(QString()), zprava);
     QVERIFY(fixture.Zpravy.isEmpty());
 
@@ -342,13 +358,47 @@ void TestSkore::spatneBarvyPredHlavickou()
     okno->hide();
 }
 
+void TestSkore::pozadiZVzhledu()
+{
+    // The table shows the background and the column colours of the appearance in use; a
+    // load that fails leaves both as they were.
+    Fixture fixture;
+    fixture.VytvorVzhled("Modrý");
+    QImage modre(454, 295, QImage::Format_RGB32);
+    modre.fill(QColor(20, 40, 200));
+    QVERIFY(modre.save(fixture.Cesta("Appearances/Modrý/ScoreBackground.dat"), "PNG"));
+    fixture.ZapisSoubor("Appearances/Modrý/Colors.dat", "1,1,1\r\n2,2,2\r\n3,3,3\r\n4,4,4\r\n5,5,5\r\n6,6,6\r\n");
+    fixture.VytvorVzhled("Rozbitý");
+    fixture.Smaz("Appearances/Rozbitý/Part5.dat");
+
+    AktivniVzhled vzhled;
+    frmSkore skore(vzhled);
+    const auto ukazano = [&] {
+        std::pair<QColor, QColor> videno;
+        SDialogem([&](frmSkore::Okno *okno) {
+            videno = {okno->picSkore->picture().toImage().pixelColor(5, 5),
+                      okno->lblJmeno->palette().color(QPalette::WindowText)};
+        });
+        if (skore.Zobraz(false, 0))
+            qFatal("the table cannot be shown");
+        return videno;
+    };
+    QVERIFY(!vzhled.Nacti("Standard"));
+    QCOMPARE(ukazano(), std::make_pair(QColor(Qt::darkGreen), QColor(0, 255, 0)));
+    QVERIFY(!vzhled.Nacti("Modrý"));
+    QCOMPARE(ukazano(), std::make_pair(QColor(20, 40, 200), QColor(5, 5, 5)));
+    QCOMPARE(vzhled.Nacti("Rozbitý").value_or(ChybaVzhledu{}).soubor, QStringLiteral("Part5.dat"));
+    QCOMPARE(ukazano(), std::make_pair(QColor(20, 40, 200), QColor(5, 5, 5)));
+}
+
 void TestSkore::prerusenyZapisNechaStarouTabulku()
 {
     // A write that cannot finish (here: the file-size limit, as on a full disk) leaves the
     // old table whole and no temporary file, and the player is told the score was not kept.
     Fixture fixture;
     const QByteArray pred = Obsah(fixture.Cesta("Main/HighScore.dat"));
-    frmSkore skore = Dialog();
+    Dialog dialog;
+    frmSkore &skore = dialog.skore;
     SDialogem([](frmSkore::Okno *okno) {
         Pis(okno->txtJmeno, QStringLiteral("Dlouhé jméno pro velký soubor"));
         okno->close();

@@ -1,19 +1,27 @@
 #include "Fixture.h"
 #include "app/frmHlavni.h"
+#include "appearance/AktivniVzhled.h"
+#include "appearance/ObrazBmp.h"
+#include "appearance/Stadia.h"
 #include "appearance/Vzhled.h"
 #include "appearance/frmVzhled.h"
 #include "platform/Obrazky.h"
 #include "platform/PictureBox.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 using namespace app;
 using namespace appearance;
@@ -32,6 +40,73 @@ QString ZpravaVzhledu(const QString &vzhled, const QString &soubor)
            + QStringLiteral("\".\r\rZřejmě neexistuje, nebo je poškozen.");
 }
 
+QImage Vyplneny(QSize velikost, const QColor &barva)
+{
+    QImage obraz(velikost, QImage::Format_RGB32);
+    obraz.fill(barva);
+    return obraz;
+}
+
+// The pixel bytes of an uncompressed 24-bit bitmap of `obraz`, written by hand so that each
+// variant of the format can be had: a longer header, a gap before the rows, rows from the
+// top down, rows missing at the end.
+struct TvarBmp
+{
+    int delkaHlavicky = 40;
+    int mezera = 0;
+    bool odshora = false;
+    int chybiBajtu = 0;
+    quint16 bitu = 24;
+    quint32 komprese = 0;
+};
+
+QByteArray Bmp(const QImage &obraz, const TvarBmp &tvar = {})
+{
+    const int delkaRadku = (obraz.width() * 3 + 3) / 4 * 4;
+    const int zacatek = 14 + tvar.delkaHlavicky + tvar.mezera;
+    QByteArray bajty(zacatek + delkaRadku * obraz.height(), '\0');
+    auto zapis32 = [&bajty](int kde, quint32 hodnota) { qToLittleEndian(hodnota, bajty.data() + kde); };
+    auto zapis16 = [&bajty](int kde, quint16 hodnota) { qToLittleEndian(hodnota, bajty.data() + kde); };
+    bajty[0] = 'B';
+    bajty[1] = 'M';
+    zapis32(2, quint32(bajty.size()));
+    zapis32(10, quint32(zacatek));
+    zapis32(14, quint32(tvar.delkaHlavicky));
+    zapis32(18, quint32(obraz.width()));
+    zapis32(22, quint32(tvar.odshora ? -obraz.height() : obraz.height()));
+    zapis16(26, 1);
+    zapis16(28, tvar.bitu);
+    zapis32(30, tvar.komprese);
+    zapis32(34, quint32(delkaRadku * obraz.height()));
+    zapis32(38, 3780);
+    zapis32(42, 3780);
+    for (int y = 0; y < obraz.height(); ++y) {
+        const int radek = tvar.odshora ? y : obraz.height() - 1 - y;
+        char *cil = bajty.data() + zacatek + radek * delkaRadku;
+        for (int x = 0; x < obraz.width(); ++x) {
+            const QRgb pixel = obraz.pixel(x, y);
+            cil[3 * x] = char(qBlue(pixel));
+            cil[3 * x + 1] = char(qGreen(pixel));
+            cil[3 * x + 2] = char(qRed(pixel));
+        }
+    }
+    bajty.chop(tvar.chybiBajtu);
+    return bajty;
+}
+
+// A picture whose every pixel differs from its neighbours.
+QImage Pestry(QSize velikost, quint32 seminko)
+{
+    QRandomGenerator nahoda(seminko);
+    QImage obraz(velikost, QImage::Format_RGB32);
+    for (int y = 0; y < obraz.height(); ++y) {
+        auto *radek = reinterpret_cast<QRgb *>(obraz.scanLine(y));
+        for (int x = 0; x < obraz.width(); ++x)
+            radek[x] = 0xff000000u | (nahoda.generate() & 0xffffffu);
+    }
+    return obraz;
+}
+
 } // namespace
 
 class TestVzhled : public QObject
@@ -47,9 +122,6 @@ private slots:
     void barvyPopisku();
     void obrazkyPodleObsahu_data();
     void obrazkyPodleObsahu();
-    void pozice_data();
-    void pozice();
-    void minimalizovaneOkno();
     void obrovskyObrazek();
     void dvojiteKopie();
     void poskozenaDvojitaKopie();
@@ -65,6 +137,16 @@ private slots:
     void vyberBezSlozky();
     void prazdnaSlozka();
     void zmenaBehemHry();
+    void vyberPoskozenehoVzhledu();
+    void neuspesneNacteniNechaPredchozi();
+    void dvojitaKopieAzPriZobrazeni();
+    void stadiaPixelZaPixelem_data();
+    void stadiaPixelZaPixelem();
+    void stadiaSkladneji();
+    void bmpJakoQt_data();
+    void bmpJakoQt();
+    void bmpJinakPoQt_data();
+    void bmpJinakPoQt();
 };
 
 void TestVzhled::cleanup()
@@ -172,48 +254,6 @@ void TestVzhled::obrazkyPodleObsahu()
     okno->hide();
 }
 
-void TestVzhled::pozice_data()
-{
-    QTest::addColumn<QString>("ulozena"); // a null string: no value
-    QTest::addColumn<QPoint>("ocekavana"); // (-1, -1): centred
-    QTest::newRow("absent: centred") << QString() << QPoint(-1, -1);
-    QTest::newRow("100,200") << "100,200" << QPoint(100, 200);
-    QTest::newRow("partly off the screen, not corrected") << "-100,-50" << QPoint(-100, -50);
-    QTest::newRow("off every screen: centred") << "-900,-900" << QPoint(-1, -1);
-    QTest::newRow("beyond 16-bit X11 positions: centred") << "40000,100" << QPoint(-1, -1);
-    QTest::newRow("third field ignored") << "100,200,300" << QPoint(100, 200);
-    QTest::newRow("one field: not moved") << "100" << QPoint(-2, -2);
-    QTest::newRow("not numbers: not moved") << "x,y" << QPoint(-2, -2);
-}
-
-void TestVzhled::pozice()
-{
-    // The stored position is applied unchanged; malformed ones leave the window where it was,
-    // and one that would hide the window on every screen centres it.
-    QFETCH(QString, ulozena);
-    QFETCH(QPoint, ocekavana);
-    Fixture fixture;
-    if (!ulozena.isNull())
-        fixture.Nastaveni()->setValue("Nastavení/Pozice", ulozena);
-    auto okno = fixture.Okno();
-    const QPoint puvodni = okno->pos();
-    okno->Zobraz();
-    if (ocekavana == QPoint(-1, -1)) {
-        const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
-        const QPoint posun = okno->frameGeometry().center() - obrazovka.center();
-        QVERIFY2(qAbs(posun.x()) <= 1 && qAbs(posun.y()) <= 1, "the window is centred on the screen");
-    } else if (ocekavana == QPoint(-2, -2)) {
-        QCOMPARE(okno->pos(), puvodni);
-    } else {
-        QCOMPARE(okno->pos(), ocekavana);
-    }
-    // Whatever was read, the close writes where the window is.
-    const QPoint konecna = okno->pos();
-    okno->close();
-    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Pozice").toString(),
-             QString::number(konecna.x()) + "," + QString::number(konecna.y()));
-}
-
 void TestVzhled::obrovskyObrazek()
 {
     // A picture far larger than its box costs only what shows: the game keeps its visible
@@ -224,7 +264,7 @@ void TestVzhled::obrovskyObrazek()
     QVERIFY(obrovsky.save(fixture.Cesta("Appearances/Standard/Part0.dat"), "PNG"));
     auto okno = fixture.Okno();
     okno->Zobraz();
-    QCOMPARE(okno->picCast[0].size(), QSize(473, 249));
+    QCOMPARE(okno->AktivniVzhled().Cast(0).size(), QSize(473, 249));
     QCOMPARE(BodScenty(*okno), QColor(30, 60, 90).rgb());
     okno->hide();
 }
@@ -315,21 +355,6 @@ void TestVzhled::podvrzenaHodnotaNastaveni()
     okno->hide();
 }
 
-void TestVzhled::minimalizovaneOkno()
-{
-    // Closed while minimised, the window keeps its stored position; the appearance is saved.
-    Fixture fixture;
-    fixture.Nastaveni()->setValue("Nastavení/Pozice", "10,20");
-    auto okno = fixture.Okno();
-    okno->Zobraz();
-    okno->move(300, 300);
-    okno->showMinimized();
-    QTRY_VERIFY(okno->isMinimized());
-    okno->close();
-    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Pozice").toString(), QStringLiteral("10,20"));
-    QCOMPARE(fixture.Nastaveni()->value("Nastavení/Vzhled").toString(), QStringLiteral("Standard"));
-}
-
 void TestVzhled::vyber()
 {
     // The chooser lists the folders alphabetically, preselects the current one, and OK
@@ -340,8 +365,7 @@ void TestVzhled::vyber()
     fixture.ZapisSoubor("Appearances/soubor.txt", "not an appearance");
     auto okno = fixture.Okno();
     okno->Zobraz();
-    QString vzhled = okno->Vzhled();
-    frmVzhled dialog(*SeznamVzhledu(), vzhled, [] {});
+    frmVzhled dialog(*SeznamVzhledu(), okno->Vzhled());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vybrat vzhled"));
     QCOMPARE(dialog.size(), QSize(199, 154));
     QCOMPARE(dialog.cmdOK->geometry(), QRect(104, 128, 89, 22));
@@ -362,7 +386,8 @@ void TestVzhled::vyber()
     dialog.lstVzhledy->setCurrentRow(2);
     QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(vzhled, QStringLiteral("Zelený"));
+    QCOMPARE(dialog.VybranyVzhled(), QStringLiteral("Zelený"));
+    QCOMPARE(okno->Vzhled(), QStringLiteral("Standard")); // the window loads it, not the dialog
     okno->hide();
 }
 
@@ -400,16 +425,14 @@ void TestVzhled::vyberVelikostPismen()
 {
     // A name differing only in case is not preselected; OK stays disabled until a choice.
     Fixture fixture;
-    QString vzhled = QStringLiteral("standard");
-    int nacteno = 0;
-    frmVzhled dialog(*SeznamVzhledu(), vzhled, [&] { ++nacteno; });
+    frmVzhled dialog(*SeznamVzhledu(), QStringLiteral("standard"));
     QVERIFY(dialog.lstVzhledy->selectedItems().isEmpty());
     QVERIFY(!dialog.cmdOK->isEnabled());
     dialog.lstVzhledy->setCurrentRow(0);
     QVERIFY(dialog.cmdOK->isEnabled());
     QTest::keyClick(dialog.lstVzhledy, Qt::Key_Return);
-    QCOMPARE(vzhled, QStringLiteral("Standard"));
-    QCOMPARE(nacteno, 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.VybranyVzhled(), QStringLiteral("Standard"));
 }
 
 void TestVzhled::vyberStorno()
@@ -417,21 +440,18 @@ void TestVzhled::vyberStorno()
     // Storno after choosing another entry changes nothing; so does closing the window.
     Fixture fixture;
     fixture.VytvorVzhled("Modrý");
-    QString vzhled = QStringLiteral("Standard");
-    int nacteno = 0;
-    frmVzhled dialog(*SeznamVzhledu(), vzhled, [&] { ++nacteno; });
+    frmVzhled dialog(*SeznamVzhledu(), QStringLiteral("Standard"));
     dialog.lstVzhledy->setCurrentRow(0);
     QTest::mouseClick(dialog.cmdStorno, Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(vzhled, QStringLiteral("Standard"));
-    QCOMPARE(nacteno, 0);
+    QCOMPARE(dialog.VybranyVzhled(), QString());
 
-    frmVzhled druhy(*SeznamVzhledu(), vzhled, [&] { ++nacteno; });
+    frmVzhled druhy(*SeznamVzhledu(), QStringLiteral("Standard"));
     druhy.show();
     druhy.lstVzhledy->setCurrentRow(0);
     druhy.close();
-    QCOMPARE(vzhled, QStringLiteral("Standard"));
-    QCOMPARE(nacteno, 0);
+    QCOMPARE(druhy.result(), int(QDialog::Rejected));
+    QCOMPARE(druhy.VybranyVzhled(), QString());
 }
 
 void TestVzhled::vyberDvojklik()
@@ -439,16 +459,14 @@ void TestVzhled::vyberDvojklik()
     // A double-click on an entry chooses it and closes the dialog in one step.
     Fixture fixture;
     fixture.VytvorVzhled("Modrý");
-    QString vzhled = QStringLiteral("Standard");
-    int nacteno = 0;
-    frmVzhled dialog(*SeznamVzhledu(), vzhled, [&] { ++nacteno; });
+    frmVzhled dialog(*SeznamVzhledu(), QStringLiteral("Standard"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect misto = dialog.lstVzhledy->visualItemRect(dialog.lstVzhledy->item(0));
     QTest::mouseClick(dialog.lstVzhledy->viewport(), Qt::LeftButton, {}, misto.center());
     QTest::mouseDClick(dialog.lstVzhledy->viewport(), Qt::LeftButton, {}, misto.center());
-    QCOMPARE(vzhled, QStringLiteral("Modrý"));
-    QCOMPARE(nacteno, 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.VybranyVzhled(), QStringLiteral("Modrý"));
     QVERIFY(!dialog.isVisible());
 }
 
@@ -469,8 +487,7 @@ void TestVzhled::prazdnaSlozka()
     Fixture fixture;
     QDir(fixture.Cesta("Appearances")).removeRecursively();
     QDir().mkpath(fixture.Cesta("Appearances"));
-    QString vzhled = QStringLiteral("Standard");
-    frmVzhled dialog(*SeznamVzhledu(), vzhled, [] {});
+    frmVzhled dialog(*SeznamVzhledu(), QStringLiteral("Standard"));
     QCOMPARE(dialog.lstVzhledy->count(), 0);
     QVERIFY(!dialog.cmdOK->isEnabled());
 }
@@ -502,6 +519,229 @@ void TestVzhled::zmenaBehemHry()
     QCOMPARE(okno->Hra().Skore(), skore);
     QVERIFY(okno->cmdPismeno[1]->isHidden());
     okno->hide();
+}
+
+void TestVzhled::vyberPoskozenehoVzhledu()
+{
+    // A damaged appearance picked in the chooser ends the program with its message, shown
+    // once the chooser has closed, while the pointer is busy; the settings are not written.
+    Fixture fixture;
+    fixture.VytvorVzhled("Rozbitý");
+    fixture.Smaz("Appearances/Rozbitý/DownPart.dat");
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QWidget *otevrenyDialog = okno.get();
+    int kurzor = -1;
+    NastavOdpovidac([&](const Zprava &zprava) {
+        fixture.Zpravy.append(zprava);
+        otevrenyDialog = QApplication::activeModalWidget();
+        kurzor = QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape()) : -1;
+        return Odpoved::OK;
+    });
+    QTimer::singleShot(0, [] {
+        QTRY_VERIFY(qobject_cast<frmVzhled *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<frmVzhled *>(QApplication::activeModalWidget());
+        dialog->lstVzhledy->setCurrentRow(0);
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    });
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->mnuVzhled->trigger());
+    QCOMPARE(fixture.Zpravy.size(), 1);
+    QCOMPARE(fixture.Zpravy.front().text, ZpravaVzhledu("Rozbitý", "DownPart.dat"));
+    QCOMPARE(fixture.Zpravy.front().titulek, QStringLiteral("Chyba"));
+    QVERIFY2(!otevrenyDialog, "the chooser has closed before the message");
+    QCOMPARE(kurzor, int(Qt::WaitCursor));
+    QVERIFY(!QFile::exists(fixture.CestaNastaveni()));
+    okno->hide();
+}
+
+void TestVzhled::neuspesneNacteniNechaPredchozi()
+{
+    // A load that fails names its first bad file and leaves the appearance in use whole:
+    // its name, its pictures and its colours.
+    Fixture fixture;
+    fixture.VytvorVzhled("Rozbitý");
+    fixture.Smaz("Appearances/Rozbitý/Part7.dat");
+    fixture.ZapisSoubor("Appearances/Rozbitý/Colors.dat", "9,9,9\r\n9,9,9\r\n9,9,9\r\n");
+    AktivniVzhled vzhled;
+    QCOMPARE(vzhled.Nazev(), QString());
+    QVERIFY(vzhled.Cast(0).isNull());
+    QVERIFY(!vzhled.Nacti("Standard"));
+    const std::optional<ChybaVzhledu> chyba = vzhled.Nacti("Rozbitý");
+    QVERIFY(chyba);
+    QCOMPARE(chyba->vzhled, QStringLiteral("Rozbitý"));
+    QCOMPARE(chyba->soubor, QStringLiteral("Part7.dat"));
+    QCOMPARE(vzhled.Nazev(), QStringLiteral("Standard"));
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
+        QCOMPARE(vzhled.Cast(stadium).toImage().pixel(5, 5), Fixture::BarvaStadia("Standard", stadium).rgb());
+    QCOMPARE(vzhled.Barvy().tajenka, QColor(255, 255, 255));
+    QCOMPARE(std::get<QColor>(vzhled.NactiBarvu(5)), QColor(0, 0, 255));
+    QCOMPARE(vzhled.PozadiSkore().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+}
+
+void TestVzhled::dvojitaKopieAzPriZobrazeni()
+{
+    // A double-size copy is checked at the load but decoded only when first asked for, and
+    // then kept; at the design size it is not even looked at.
+    Fixture fixture;
+    for (const QString &soubor : {QStringLiteral("Part0@2x.dat"), QStringLiteral("Part3@2x.dat")})
+        QVERIFY(Vyplneny(QSize(946, 498), Qt::red).save(fixture.Cesta("Appearances/Standard/" + soubor), "PNG"));
+    AktivniVzhled vzhled;
+    QVERIFY(!vzhled.Nacti("Standard", false));
+    QVERIFY(!vzhled.MaDvojite());
+    QVERIFY(vzhled.CastDvojita(0).isNull());
+
+    QVERIFY(!vzhled.Nacti("Standard", true));
+    QVERIFY(vzhled.MaDvojite());
+    QCOMPARE(vzhled.CastDvojita(0).toImage().pixelColor(5, 5), QColor(Qt::red));
+    // Stage 3's copy is replaced after the load: what shows is the file as it is when shown.
+    QVERIFY(Vyplneny(QSize(946, 498), Qt::green).save(fixture.Cesta("Appearances/Standard/Part3@2x.dat"), "PNG"));
+    QCOMPARE(vzhled.CastDvojita(3).toImage().pixelColor(5, 5), QColor(Qt::green));
+    // Once decoded it stays.
+    QVERIFY(Vyplneny(QSize(946, 498), Qt::blue).save(fixture.Cesta("Appearances/Standard/Part3@2x.dat"), "PNG"));
+    QCOMPARE(vzhled.CastDvojita(3).toImage().pixelColor(5, 5), QColor(Qt::green));
+    QVERIFY2(vzhled.CastDvojita(5).isNull(), "stage 5 has no copy: it is scaled");
+}
+
+void TestVzhled::stadiaPixelZaPixelem_data()
+{
+    QTest::addColumn<QList<QImage>>("obrazy");
+    const QSize velikost(473, 249);
+    QList<QImage> postava;
+    QImage scena = Pestry(velikost, 1);
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium) {
+        QPainter kreslic(&scena);
+        kreslic.fillRect(QRect(40 + 20 * stadium, 30 + 15 * stadium, 30, 40), QColor::fromHsv(stadium * 36, 255, 200));
+        kreslic.end();
+        postava << scena.copy();
+    }
+    QTest::newRow("a figure that grows") << postava;
+
+    QList<QImage> ruzne;
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
+        ruzne << Pestry(velikost, quint32(10 + stadium));
+    ruzne[2] = ruzne[1];                                                   // nothing added
+    ruzne[4] = ruzne[4].convertToFormat(QImage::Format_Indexed8);          // a palette picture
+    ruzne[5] = Pestry(QSize(200, 100), 7);                                 // smaller than the scene
+    ruzne[6] = Pestry(velikost, 8).convertToFormat(QImage::Format_ARGB32); // with an alpha channel
+    ruzne[7] = ruzne[6].copy();
+    ruzne[7].setPixel(472, 248, qRgba(1, 2, 3, 4));                        // one pixel in a corner
+    QTest::newRow("stages that share nothing") << ruzne;
+}
+
+void TestVzhled::stadiaPixelZaPixelem()
+{
+    // Each stage comes back exactly as it was given, in whatever order it is asked for.
+    QFETCH(QList<QImage>, obrazy);
+    const Stadia stadia(obrazy);
+    QCOMPARE(stadia.Pocet(), obrazy.size());
+    for (int stadium : {9, 0, 4, 5, 3, 8, 1, 7, 2, 6}) {
+        const QImage obraz = stadia.Obraz(stadium);
+        QCOMPARE(obraz.format(), obrazy.at(stadium).format());
+        QVERIFY2(obraz == obrazy.at(stadium), qPrintable(QStringLiteral("stage %1").arg(stadium)));
+    }
+    QVERIFY(stadia.Obraz(-1).isNull());
+    QVERIFY(stadia.Obraz(game::PocetStadii).isNull());
+}
+
+void TestVzhled::stadiaSkladneji()
+{
+    // Ten stages that each add a piece to one scene keep little more than one picture, and
+    // so does the shipped appearance "Standard".
+    QList<QImage> obrazy;
+    QImage scena = Pestry(VelikostSceny, 2);
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium) {
+        QPainter(&scena).fillRect(QRect(100 + 10 * stadium, 50, 10, 60), Qt::black);
+        obrazy << scena.copy();
+    }
+    const qsizetype jeden = obrazy.front().sizeInBytes();
+    QVERIFY2(Stadia(obrazy).Bajtu() < jeden * 12 / 10, qPrintable(QString::number(Stadia(obrazy).Bajtu())));
+
+    QList<QImage> dodane;
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
+        dodane << *NactiBmp(QStringLiteral(KOLOVRAT_DATA_DIR "/Appearances/Standard/") + SouborStadia(stadium), VelikostSceny);
+    QVERIFY2(Stadia(dodane).Bajtu() < jeden * 2, qPrintable(QString::number(Stadia(dodane).Bajtu())));
+}
+
+void TestVzhled::bmpJakoQt_data()
+{
+    QTest::addColumn<QSize>("velikost");
+    QTest::addColumn<int>("delkaHlavicky");
+    QTest::addColumn<int>("mezera");
+    QTest::addColumn<bool>("odshora");
+    QTest::newRow("a scene, rows padded") << QSize(473, 249) << 40 << 0 << false;
+    QTest::newRow("one pixel") << QSize(1, 1) << 40 << 0 << false;
+    QTest::newRow("width of whole words") << QSize(4, 3) << 40 << 0 << false;
+    QTest::newRow("rows from the top down") << QSize(37, 21) << 40 << 0 << true;
+    QTest::newRow("version 4 header") << QSize(37, 21) << 108 << 0 << false;
+    QTest::newRow("version 5 header") << QSize(37, 21) << 124 << 0 << false;
+    QTest::newRow("a gap before the rows") << QSize(37, 21) << 40 << 64 << false;
+}
+
+void TestVzhled::bmpJakoQt()
+{
+    // An uncompressed 24-bit bitmap read the quick way gives exactly what Qt's reader gives.
+    QFETCH(QSize, velikost);
+    QFETCH(int, delkaHlavicky);
+    QFETCH(int, mezera);
+    QFETCH(bool, odshora);
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath("Part0.dat");
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::WriteOnly));
+    soubor.write(Bmp(Pestry(velikost, 3), {delkaHlavicky, mezera, odshora}));
+    soubor.close();
+    QImageReader ctecka(cesta);
+    ctecka.setDecideFormatFromContent(true);
+    const QImage odQt = ctecka.read();
+    QVERIFY2(!odQt.isNull(), qPrintable(ctecka.errorString()));
+    const std::optional<QImage> rychle = NactiBmp(cesta, VelikostSceny);
+    QVERIFY2(rychle, "read the quick way");
+    QCOMPARE(rychle->format(), odQt.format());
+    QVERIFY(*rychle == odQt);
+    QVERIFY(*rychle == Pestry(velikost, 3));
+}
+
+void TestVzhled::bmpJinakPoQt_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    const QImage obraz = Pestry(QSize(37, 21), 4);
+    QTest::newRow("rows missing at the end") << Bmp(obraz, {40, 0, false, 10});
+    QTest::newRow("only the header") << Bmp(obraz).left(54);
+    QTest::newRow("wider than the scene") << Bmp(Pestry(QSize(474, 10), 5));
+    QTest::newRow("taller than the scene") << Bmp(Pestry(QSize(10, 250), 5));
+    QTest::newRow("compressed") << Bmp(obraz, {40, 0, false, 0, 24, 1});
+    QTest::newRow("16 bits a pixel") << Bmp(obraz, {40, 0, false, 0, 16});
+    QTest::newRow("an OS/2 header") << Bmp(obraz, {12});
+    QTest::newRow("a PNG") << [&obraz] {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        obraz.save(&buffer, "PNG");
+        return png;
+    }();
+    QTest::newRow("text") << QByteArray("BM toto není obrázek");
+}
+
+void TestVzhled::bmpJinakPoQt()
+{
+    // Any other file is left to Qt's reader, which alone decides whether it is a picture and
+    // what it shows: a short bitmap is never taken for a whole one.
+    QFETCH(QByteArray, obsah);
+    Fixture fixture;
+    fixture.ZapisSoubor("Appearances/Standard/Part3.dat", obsah);
+    const QString cesta = fixture.Cesta("Appearances/Standard/Part3.dat");
+    QVERIFY(!NactiBmp(cesta, VelikostSceny));
+    const QImage odQt = NactiObraz(cesta, VelikostSceny);
+    AktivniVzhled vzhled;
+    const std::optional<ChybaVzhledu> chyba = vzhled.Nacti("Standard");
+    QCOMPARE(chyba.has_value(), odQt.isNull());
+    // Qt takes a bitmap with rows missing and leaves those rows undefined: only the size
+    // can be compared.
+    if (chyba)
+        QCOMPARE(chyba->soubor, QStringLiteral("Part3.dat"));
+    else
+        QCOMPARE(vzhled.Cast(3).size(), odQt.size());
+    QVERIFY2(!NactiBmp(fixture.Cesta("Appearances/Standard"), VelikostSceny), "a folder is no picture");
 }
 
 QTEST_MAIN(TestVzhled)

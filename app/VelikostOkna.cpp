@@ -1,9 +1,10 @@
-#include "appearance/Velikost.h"
+#include "app/VelikostOkna.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
-namespace appearance {
+namespace app {
 
 QString PopisVelikosti(int volba)
 {
@@ -45,4 +46,37 @@ double Meritko(int volba, const NavrhOkna &okno, const QSize &volnaPlocha)
     return std::min(volba / 100.0, std::max(1.0, nejvetsi));
 }
 
-} // namespace appearance
+std::optional<QPoint> RozeberPozici(const QString &text)
+{
+    const QStringList pole = text.split(QLatin1Char(','));
+    if (pole.size() < 2)
+        return std::nullopt;
+    bool okX = false;
+    bool okY = false;
+    const double x = pole.at(0).trimmed().toDouble(&okX);
+    const double y = pole.at(1).trimmed().toDouble(&okY);
+    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
+        return std::nullopt;
+    return QPoint(int(std::lround(x)), int(std::lround(y)));
+}
+
+QString ZapisPozici(QPoint pozice)
+{
+    return QString::number(pozice.x()) + QLatin1Char(',') + QString::number(pozice.y());
+}
+
+bool JePoziceNaObrazovce(const QRect &okno, const QList<QRect> &obrazovky)
+{
+    // X11 keeps window positions in 16 bits: 40000 would land at -25536.
+    constexpr int Nejmene = -32768;
+    constexpr int Nejvice = 32767;
+    if (okno.left() < Nejmene || okno.top() < Nejmene || okno.right() > Nejvice || okno.bottom() > Nejvice)
+        return false;
+    for (const QRect &obrazovka : obrazovky) {
+        if (okno.intersects(obrazovka))
+            return true;
+    }
+    return false;
+}
+
+} // namespace app

@@ -1,24 +1,20 @@
 #pragma once
 
 #include <QByteArray>
-#include <QPoint>
-#include <QRect>
 #include <QList>
 #include <QString>
 #include <optional>
+#include <utility>
 
-// The values kept per user between runs: the appearance and the window position, in the
-// section "Nastavení" of Kolovrat.conf, a file in the INI format that QSettings reads and
+// The values kept per user between runs (the appearance, the window's position and size), in
+// the section "Nastavení" of Kolovrat.conf, a file in the INI format that QSettings reads and
 // writes. The file is read and written here rather than through QSettings: a file that is
 // not an ordinary one (a pipe) must not stall the start, a lock file left behind must not
 // freeze the close, a hand-typed value must read as typed, and no stored value may reach
 // Qt's own deserialisation of variants.
-namespace appearance {
+namespace platform {
 
 inline const QString Skupina = QStringLiteral("Nastavení");
-inline const QString KlicVzhled = QStringLiteral("Vzhled");
-inline const QString KlicPozice = QStringLiteral("Pozice");
-inline const QString VychoziVzhled = QStringLiteral("Standard");
 
 // Larger files are no settings of this game and are treated as absent.
 inline constexpr qint64 NejvetsiSouborNastaveni = 64 * 1024;
@@ -55,21 +51,4 @@ private:
     QList<std::pair<QString, QString>> m_zmeny;
 };
 
-// The stored appearance name, "Standard" when absent or empty.
-QString Vzhled(const SouborNastaveni &nastaveni);
-
-// The position of "left,top" (further fields ignored); nothing when it has fewer than two
-// fields or either of them is not a number. An empty text also gives nothing.
-std::optional<QPoint> RozeberPozici(const QString &text);
-
-QString ZapisPozici(QPoint pozice);
-
-// A stored position is used only when the window placed there would show on one of the
-// screens and its coordinates fit the windowing system's 16-bit ones.
-bool JePoziceNaObrazovce(const QRect &okno, const QList<QRect> &obrazovky);
-
-// An appearance name is one folder name under Data/Appearances; anything that could lead
-// elsewhere (a path separator, "." or "..") names no appearance.
-bool JeNazevVzhledu(const QString &nazev);
-
-} // namespace appearance
+} // namespace platform

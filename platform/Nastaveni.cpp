@@ -1,4 +1,4 @@
-#include "appearance/Nastaveni.h"
+#include "platform/Nastaveni.h"
 
 #include "platform/Soubory.h"
 
@@ -6,9 +6,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <cctype>
-#include <cmath>
 
-namespace appearance {
+namespace platform {
 
 namespace {
 
@@ -244,7 +243,7 @@ QString SouborNastaveni::VychoziCesta()
 void SouborNastaveni::Nacti()
 {
     m_zmeny.clear();
-    const auto obsah = platform::PrectiSoubor(m_cesta, NejvetsiSouborNastaveni);
+    const auto obsah = PrectiSoubor(m_cesta, NejvetsiSouborNastaveni);
     const auto *bajty = std::get_if<QByteArray>(&obsah);
     m_obsah = bajty ? *bajty : QByteArray();
 }
@@ -272,56 +271,11 @@ void SouborNastaveni::Nastav(const QString &klic, const QString &hodnota)
 bool SouborNastaveni::Uloz()
 {
     const QByteArray novy = ZapisHodnoty(m_obsah, Skupina, m_zmeny);
-    if (platform::ZapisAtomicky(m_cesta, novy))
+    if (ZapisAtomicky(m_cesta, novy))
         return false;
     m_obsah = novy;
     m_zmeny.clear();
     return true;
 }
 
-QString Vzhled(const SouborNastaveni &nastaveni)
-{
-    const QString vzhled = nastaveni.Text(KlicVzhled);
-    return vzhled.isEmpty() ? VychoziVzhled : vzhled;
-}
-
-std::optional<QPoint> RozeberPozici(const QString &text)
-{
-    const QStringList pole = text.split(QLatin1Char(','));
-    if (pole.size() < 2)
-        return std::nullopt;
-    bool okX = false;
-    bool okY = false;
-    const double x = pole.at(0).trimmed().toDouble(&okX);
-    const double y = pole.at(1).trimmed().toDouble(&okY);
-    if (!okX || !okY || !std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6)
-        return std::nullopt;
-    return QPoint(int(std::lround(x)), int(std::lround(y)));
-}
-
-QString ZapisPozici(QPoint pozice)
-{
-    return QString::number(pozice.x()) + QLatin1Char(',') + QString::number(pozice.y());
-}
-
-bool JePoziceNaObrazovce(const QRect &okno, const QList<QRect> &obrazovky)
-{
-    // X11 keeps window positions in 16 bits: 40000 would land at -25536.
-    constexpr int Nejmene = -32768;
-    constexpr int Nejvice = 32767;
-    if (okno.left() < Nejmene || okno.top() < Nejmene || okno.right() > Nejvice || okno.bottom() > Nejvice)
-        return false;
-    for (const QRect &obrazovka : obrazovky) {
-        if (okno.intersects(obrazovka))
-            return true;
-    }
-    return false;
-}
-
-bool JeNazevVzhledu(const QString &nazev)
-{
-    return !nazev.isEmpty() && nazev != QLatin1String(".") && nazev != QLatin1String("..")
-           && !nazev.contains(QLatin1Char('/')) && !nazev.contains(QLatin1Char('\\'));
-}
-
-} // namespace appearance
+} // namespace platform

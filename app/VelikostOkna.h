@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
 
-// The size the main window is drawn at: a factor on every length of its design, kept in the
-// settings beside the appearance and the position. The desktop's own scale factor multiplies
-// with it; both work in the desktop's logical pixels here.
-namespace appearance {
+// The main window's size and position as the settings keep them, and the rules that fit them
+// to the screen. The size is a factor on every length of the window's design; the desktop's
+// own scale factor multiplies with it, and both work in the desktop's logical pixels here.
+namespace app {
 
+inline const QString KlicPozice = QStringLiteral("Pozice");
 inline const QString KlicVelikost = QStringLiteral("Velikost");
 
 // The choices in percent; 0 is "the largest that fits".
@@ -39,4 +42,14 @@ double NejvetsiMeritko(const NavrhOkna &okno, const QSize &volnaPlocha);
 // that fits, so the window always stays on the screen.
 double Meritko(int volba, const NavrhOkna &okno, const QSize &volnaPlocha);
 
-} // namespace appearance
+// The position of "left,top" (further fields ignored); nothing when it has fewer than two
+// fields or either of them is not a number. An empty text also gives nothing.
+std::optional<QPoint> RozeberPozici(const QString &text);
+
+QString ZapisPozici(QPoint pozice);
+
+// A stored position is used only when the window placed there would show on one of the
+// screens and its coordinates fit the windowing system's 16-bit ones.
+bool JePoziceNaObrazovce(const QRect &okno, const QList<QRect> &obrazovky);
+
+} // namespace app
