@@ -3,6 +3,7 @@
 #include "platform/Texty.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -10,8 +11,12 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryFile>
+#include <QThread>
 
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -184,6 +189,32 @@ std::optional<ChybaSouboru> OdstranSoubor(const QString &cesta)
     if (QFile::remove(cesta))
         return std::nullopt;
     return ChybaSouboru{ChybaSouboru::Druh::NelzeOdstranit, cesta};
+}
+
+ZamekSlozky::ZamekSlozky(const QString &slozka, int cekatMs)
+{
+    QDir().mkpath(slozka);
+    const int popisovac = ::open(QFile::encodeName(slozka).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (popisovac < 0)
+        return;
+    QElapsedTimer cas;
+    cas.start();
+    for (;;) {
+        if (::flock(popisovac, LOCK_EX | LOCK_NB) == 0) {
+            m_popisovac = popisovac;
+            return;
+        }
+        if (errno != EWOULDBLOCK || cas.elapsed() >= cekatMs)
+            break;
+        QThread::msleep(20);
+    }
+    ::close(popisovac);
+}
+
+ZamekSlozky::~ZamekSlozky()
+{
+    if (m_popisovac >= 0)
+        ::close(m_popisovac);
 }
 
 } // namespace platform

@@ -52,4 +52,22 @@ std::optional<ChybaSouboru> ZapisAtomicky(const QString &cesta, const QByteArray
 // Removes the file if it is there. Nothing when it is gone.
 std::optional<ChybaSouboru> OdstranSoubor(const QString &cesta);
 
+// An exclusive lock on a folder while the object lives, so that two copies of the game that
+// share a folder (a portable copy on a family's or a classroom's disk) read, change and
+// write a file there one after the other. It waits for the other copy a few seconds at most
+// and then goes on unlocked rather than freeze the game.
+class ZamekSlozky
+{
+public:
+    explicit ZamekSlozky(const QString &slozka, int cekatMs = 3000);
+    ~ZamekSlozky();
+    ZamekSlozky(const ZamekSlozky &) = delete;
+    ZamekSlozky &operator=(const ZamekSlozky &) = delete;
+
+    bool JeZamceno() const { return m_popisovac >= 0; }
+
+private:
+    int m_popisovac = -1;
+};
+
 } // namespace platform

@@ -9,6 +9,7 @@
 #include "scores/Sifra.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -194,6 +195,7 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
 
     bool ukazat = true;
     if (Konec) {
+        m_predUmistenim = m_tabulka;
         const std::optional<int> pozice = m_tabulka.Umisti(Skore, okno->txtJmeno->text());
         ukazat = pozice.has_value();
         if (pozice) {
@@ -226,8 +228,30 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
 
 void frmSkore::Zapis()
 {
+    // Written once after a new entry, not at every later showing of the table.
     if (!m_zmeneno)
         return;
+    m_zmeneno = false;
+
+    // Another copy of the game using the same folder may have entered a score since this one
+    // read the table: the new entry goes into the table as it is on the disk now, under a lock
+    // that keeps the other copy out until it is written.
+    const platform::ZamekSlozky zamek(QFileInfo(CestaZapisuTabulky()).absolutePath());
+    const QString jmeno = m_tabulka.jmena[m_novaPozice];
+    const qint16 skore = m_tabulka.body[m_novaPozice];
+    const auto obsahNaDisku = platform::PrectiSoubor(CestaCteniTabulky(), NejdelsiSifrovanyText);
+    if (const auto *bajty = std::get_if<QByteArray>(&obsahNaDisku)) {
+        const std::optional<QStringList> radky = TabulkaSkore::RozsifrujRadky(*bajty);
+        if (radky && radky != m_radkyTabulky && !TabulkaSkore::ZkontrolujHlavicku(*radky)) {
+            TabulkaSkore naDisku = m_predUmistenim;
+            naDisku.NactiZaznamy(*radky);
+            // Pushed out by the other copy's better scores: the table stays as that copy left it.
+            if (!naDisku.Umisti(skore, jmeno))
+                return;
+            m_tabulka = naDisku;
+        }
+    }
+
     std::optional<QString> proc;
     if (const std::optional<QByteArray> obsah = m_tabulka.ObsahSouboru()) {
         if (const std::optional<platform::ChybaSouboru> chyba = platform::ZapisAtomicky(CestaZapisuTabulky(), *obsah))
@@ -238,7 +262,7 @@ void frmSkore::Zapis()
     if (!proc)
         return;
     // The game goes on; the player only learns that this score is not kept.
-    platform::UkazZpravu({QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších.\r\r") + *proc,
+    platform::UkazZpravu({QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších výsledků.\r\r") + *proc,
                           QStringLiteral("Nejlepší skóre"), platform::Ikona::Varovani, platform::Tlacitka::OK});
 }
 

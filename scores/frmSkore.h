@@ -37,6 +37,8 @@ public:
     // shown and nothing written.
     [[nodiscard]] std::optional<QString> Zobraz(bool Konec, qint16 Skore);
 
+    // A new entry waits to be written: set when a score is placed, cleared once the table has
+    // been written after it (or the write has failed and said so).
     bool Zmeneno() const { return m_zmeneno; }
 
     // The dialog window of one call; public so that tests can drive it.
@@ -47,6 +49,9 @@ private:
 
     QStringList m_radkyTabulky;
     TabulkaSkore m_tabulka;
+    // The table as read before the new entry was placed, for placing it again into the table
+    // as another copy of the game may have left it in the meantime.
+    TabulkaSkore m_predUmistenim;
     int m_novaPozice = 0;
     bool m_zmeneno = false;
     const appearance::AktivniVzhled &m_vzhled;

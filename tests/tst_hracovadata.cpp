@@ -227,7 +227,7 @@ void TestHracovaData::zapisNikam()
     QCOMPARE(instalace.fixture.Tituly(), QStringList{"Nejlepší skóre"});
     const Zprava &zprava = instalace.fixture.Zpravy.front();
     QCOMPARE(zprava.ikona, Ikona::Varovani);
-    QVERIFY2(zprava.text.startsWith(QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších.\r\r")),
+    QVERIFY2(zprava.text.startsWith(QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších výsledků.\r\r")),
              qPrintable(zprava.text));
     QVERIFY2(zprava.text.contains(instalace.hracova.path()), "the message names the folder");
     QVERIFY(okno->isVisible());

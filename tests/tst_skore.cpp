@@ -79,6 +79,9 @@ private slots:
     void chybyCteni();
     void spatneBarvyPredHlavickou();
     void pozadiZVzhledu();
+    void dveKopieJednaSlozka();
+    void zapisJenjednouPoZapisu();
+    void nezdarenyZapisOznamenJednou();
     void prerusenyZapisNechaStarouTabulku();
     void zavreniOknaNabidneSkore();
 };
@@ -138,7 +141,7 @@ void TestSkore::jmenoNaPrvnimMiste()
     QCOMPARE(int(tabulka.body[0]), 500);
     QCOMPARE(tabulka.jmena[1], QStringLiteral("Hráč 1"));
     QCOMPARE(int(tabulka.body[9]), 20);
-    QVERIFY(skore.Zmeneno());
+    QVERIFY2(!skore.Zmeneno(), "the entry is written, nothing waits to be written");
 }
 
 void TestSkore::rovneSkoreNeniNabidnuto()
@@ -212,7 +215,7 @@ void TestSkore::dveNabidkyVJednomBehu()
     QCOMPARE(tabulka.jmena[1], QStringLiteral("První"));
     QCOMPARE(tabulka.jmena[2], QStringLiteral("Druhý"));
 
-    // Once something was placed, later unloads write again: what was read stays.
+    // A later showing leaves the table as it is on the disk.
     fixture.Smaz("Main/HighScore.dat");
     fixture.ZapisTabulku(TabulkaSBody({7, 6, 5, 4, 3, 2, 1, 0, 0, 0}));
     SDialogem([](frmSkore::Okno *okno) { okno->close(); });
@@ -391,6 +394,68 @@ void TestSkore::pozadiZVzhledu()
     QCOMPARE(ukazano(), std::make_pair(QColor(20, 40, 200), QColor(5, 5, 5)));
 }
 
+void TestSkore::dveKopieJednaSlozka()
+{
+    // Two copies of the game on one portable folder, each with its own player: the second
+    // enters a score while the first still has its dialog open; both entries are kept.
+    Fixture fixture;
+    Dialog prvni;
+    Dialog druha;
+    SDialogem([&druha](frmSkore::Okno *okno) {
+        Pis(okno->txtJmeno, QStringLiteral("Anna"));
+        SDialogem([](frmSkore::Okno *jine) {
+            Pis(jine->txtJmeno, QStringLiteral("Petr"));
+            jine->close();
+        });
+        QVERIFY(!druha.skore.Zobraz(true, 85));
+        okno->close();
+    });
+    QVERIFY(!prvni.skore.Zobraz(true, 95));
+    const TabulkaSkore tabulka = fixture.CtiTabulku();
+    QCOMPARE(tabulka.jmena[0], QStringLiteral("Hráč 1"));
+    QCOMPARE(tabulka.jmena[1], QStringLiteral("Anna"));
+    QCOMPARE(int(tabulka.body[1]), 95);
+    QCOMPARE(tabulka.jmena[2], QStringLiteral("Hráč 2"));
+    QCOMPARE(tabulka.jmena[3], QStringLiteral("Petr"));
+    QCOMPARE(int(tabulka.body[3]), 85);
+}
+
+void TestSkore::zapisJenjednouPoZapisu()
+{
+    // After an entry the table is written once: later showings of the table, and the offer of
+    // a score that does not enter it, leave the file as it is on the disk.
+    Fixture fixture;
+    Dialog dialog;
+    SDialogem([](frmSkore::Okno *okno) { okno->close(); });
+    QVERIFY(!dialog.skore.Zobraz(true, 95));
+    QVERIFY(!dialog.skore.Zmeneno());
+    // Another copy's table, as written by hand: a lower-case header the game would not write.
+    const QByteArray jina = *Zakoduj(QByteArrayLiteral("[compatibility=kolovrat]\r\nJiná,500\r\n"), KlicSkore) + "\r\n";
+    fixture.ZapisSoubor(QStringLiteral("Main/HighScore.dat"), jina);
+    for (int i = 0; i < 2; ++i) {
+        SDialogem([](frmSkore::Okno *okno) { okno->close(); });
+        QVERIFY(!dialog.skore.Zobraz(false, 0));
+    }
+    QVERIFY(!dialog.skore.Zobraz(true, 0));
+    QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), jina);
+    QVERIFY(fixture.Zpravy.isEmpty());
+}
+
+void TestSkore::nezdarenyZapisOznamenJednou()
+{
+    // A write that failed is reported once, not again at every later showing of the table.
+    Fixture fixture;
+    Dialog dialog;
+    PlnyDisk disk(16); // full for the whole run
+    SDialogem([](frmSkore::Okno *okno) { okno->close(); });
+    QVERIFY(!dialog.skore.Zobraz(true, 300));
+    QCOMPARE(fixture.Tituly(), QStringList{"Nejlepší skóre"});
+    SDialogem([](frmSkore::Okno *okno) { okno->close(); });
+    QVERIFY(!dialog.skore.Zobraz(false, 0));
+    QVERIFY(!dialog.skore.Zobraz(true, 0));
+    QCOMPARE(fixture.Tituly(), QStringList{"Nejlepší skóre"});
+}
+
 void TestSkore::prerusenyZapisNechaStarouTabulku()
 {
     // A write that cannot finish (here: the file-size limit, as on a full disk) leaves the
@@ -410,7 +475,7 @@ void TestSkore::prerusenyZapisNechaStarouTabulku()
 
     QCOMPARE(Obsah(fixture.Cesta("Main/HighScore.dat")), pred);
     QCOMPARE(fixture.Tituly(), QStringList{"Nejlepší skóre"});
-    QVERIFY2(fixture.Zpravy.front().text.startsWith(QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších.\r\r")),
+    QVERIFY2(fixture.Zpravy.front().text.startsWith(QStringLiteral("Výsledek se nepodařilo uložit do tabulky nejlepších výsledků.\r\r")),
              qPrintable(fixture.Zpravy.front().text));
     QCOMPARE(fixture.Zpravy.front().ikona, Ikona::Varovani);
     QCOMPARE(QDir(fixture.Cesta("Main")).entryList(QDir::Files | QDir::Hidden).size(), 2); // no temporary left

@@ -34,6 +34,7 @@ private slots:
     void zapisDoSlozkyKteraNemuzeVzniknout();
     void prerusenyZapisNechaStaryList();
     void odstraneni();
+    void zamekSlozky();
 };
 
 void TestSoubory::cteni_data()
@@ -200,6 +201,23 @@ void TestSoubory::odstraneni()
     QVERIFY(!ZapisAtomicky(cesta, "PES\r\n"));
     QVERIFY(!OdstranSoubor(cesta));
     QVERIFY(!QFileInfo::exists(cesta));
+}
+
+void TestSoubory::zamekSlozky()
+{
+    // One copy at a time holds a folder; the other waits its turn, and does not wait for ever.
+    QTemporaryDir slozka;
+    const QString main = slozka.filePath("Main");
+    auto prvni = std::make_unique<ZamekSlozky>(main);
+    QVERIFY(prvni->JeZamceno());
+    QVERIFY(QFileInfo(main).isDir());
+    {
+        const ZamekSlozky druhy(main, 50);
+        QVERIFY2(!druhy.JeZamceno(), "a second lock waits a moment and gives up");
+    }
+    prvni.reset();
+    const ZamekSlozky treti(main, 0);
+    QVERIFY(treti.JeZamceno());
 }
 
 QTEST_GUILESS_MAIN(TestSoubory)
