@@ -12,6 +12,16 @@ QString CeskeCislo(qsizetype cislo)
     return text.replace(cestina.groupSeparator(), QString(QChar(0xA0)));
 }
 
+QString TvarPoctu(qsizetype pocet, const QString &jeden, const QString &dva, const QString &pet)
+{
+    const qsizetype kolik = qAbs(pocet);
+    if (kolik == 1)
+        return jeden;
+    if (kolik >= 2 && kolik <= 4)
+        return dva;
+    return pet;
+}
+
 QString Citace(const QString &text, int radkuOkna)
 {
     int radku = 1;

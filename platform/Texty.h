@@ -26,6 +26,9 @@ inline QString ZpravaNelzeNacist(const QString &slozka, const QString &soubor)
 // no-break space, "32 767".
 QString CeskeCislo(qsizetype cislo);
 
+// The Czech form of a noun after a count: 1 znak, 2 až 4 znaky, 0 or 5 and more znaků.
+QString TvarPoctu(qsizetype pocet, const QString &jeden, const QString &dva, const QString &pet);
+
 // A text quoted in a message box, whole while it fits `radkuOkna` lines of a box on the
 // smallest screen (640 × 480), each line holding ZnakuNaRadekCitace characters before it
 // wraps; a longer one (such as a whole file without line ends) is cut to its start and "…".

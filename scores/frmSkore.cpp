@@ -5,6 +5,7 @@
 #include "platform/Meritko.h"
 #include "platform/PictureBox.h"
 #include "platform/Soubory.h"
+#include "platform/Texty.h"
 #include "platform/Zpravy.h"
 #include "scores/Sifra.h"
 
@@ -107,15 +108,29 @@ frmSkore::Okno::Okno(QWidget *parent, qreal meritko)
     picSkore->setBackground(QColor(128, 128, 128));
 
     lblPoradi = Sloupec(picSkore, "lblPoradi", 11, 25, Qt::AlignRight);
-    lblPoradi->setAccessibleDescription(QStringLiteral("Pořadí"));
     QStringList poradi;
     for (int k = 1; k <= TabulkaSkore::PocetMist; ++k)
         poradi << QString::number(k) + QLatin1Char('.');
     lblPoradi->setText(poradi.join(QLatin1Char('\n')));
+    // The rank column is drawn by the row labels below; the names and the scores by their
+    // columns, whose short names keep a screen reader from reading them column by column.
+    lblPoradi->hide();
     lblJmeno = Sloupec(picSkore, "lblJmeno", 48, 297, Qt::AlignLeft);
-    lblJmeno->setAccessibleDescription(QStringLiteral("Jména"));
+    lblJmeno->setAccessibleName(QStringLiteral("Jména"));
     lblSkore = Sloupec(picSkore, "lblSkore", 360, 73, Qt::AlignRight);
-    lblSkore->setAccessibleDescription(QStringLiteral("Body"));
+    lblSkore->setAccessibleName(QStringLiteral("Body"));
+    const double radek = VyskaSloupcu / TabulkaSkore::PocetMist;
+    for (int k = 0; k < TabulkaSkore::PocetMist; ++k) {
+        auto *label = new QLabel(QString::number(k + 1) + QLatin1Char('.'), picSkore);
+        label->setObjectName(QStringLiteral("lblRadek_%1").arg(k));
+        const int nahore = qRound((HorniOkrajSloupcu + radek * k) / Twipy);
+        const int dole = qRound((HorniOkrajSloupcu + radek * (k + 1)) / Twipy);
+        platform::NastavNavrh(label, QRect(11, nahore, 25, dole - nahore), 12);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setTextFormat(Qt::PlainText);
+        lblRadek[k] = label;
+    }
 
     txtJmeno = new QLineEdit(PrazdneJmeno, picSkore);
     txtJmeno->setObjectName(QStringLiteral("txtJmeno"));
@@ -124,7 +139,7 @@ frmSkore::Okno::Okno(QWidget *parent, qreal meritko)
     txtJmeno->setValidator(new JmenoValidator(txtJmeno));
     txtJmeno->hide();
 
-    cmdZavrit = new QPushButton(QStringLiteral("Zavřít"), picSkore);
+    cmdZavrit = new QPushButton(QStringLiteral("&Zavřít"), picSkore);
     cmdZavrit->setObjectName(QStringLiteral("cmdZavrit"));
     platform::NastavNavrh(cmdZavrit, QRect(352, 256, 89, 22));
     cmdZavrit->setDefault(true);
@@ -140,11 +155,25 @@ frmSkore::Okno::Okno(QWidget *parent, qreal meritko)
     picSkore->setScale(m_meritko);
 }
 
-void frmSkore::Okno::UkazJmeno(int k)
+void frmSkore::Okno::PojmenujRadky(const TabulkaSkore &tabulka)
+{
+    for (int k = 0; k < TabulkaSkore::PocetMist; ++k) {
+        const int body = tabulka.body[k];
+        const QString slovo = platform::TvarPoctu(body, QStringLiteral("bod"), QStringLiteral("body"), QStringLiteral("bodů"));
+        lblRadek[k]->setAccessibleName(QStringLiteral("%1. místo: %2, %3 %4")
+                                           .arg(k + 1)
+                                           .arg(tabulka.jmena[k].isEmpty() ? QStringLiteral("bez jména") : tabulka.jmena[k])
+                                           .arg(body)
+                                           .arg(slovo));
+    }
+}
+
+void frmSkore::Okno::UkazJmeno(int k, qint16 skore)
 {
     const double radek = VyskaSloupcu / TabulkaSkore::PocetMist;
     const QRect navrh(48, qRound((HorniOkrajSloupcu + radek * k) / Twipy), 297, 19);
     txtJmeno->setGeometry(platform::VMeritku(navrh, m_meritko));
+    txtJmeno->setAccessibleDescription(QStringLiteral("Skóre %1 patří na %2. místo.").arg(skore).arg(k + 1));
     txtJmeno->show();
     txtJmeno->selectAll();
     txtJmeno->setFocus();
@@ -191,6 +220,10 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
         QPalette paleta = sloupce[i]->palette();
         paleta.setColor(QPalette::WindowText, barvy[i]);
         sloupce[i]->setPalette(paleta);
+        if (i == 0) {
+            for (QLabel *radek : okno->lblRadek)
+                radek->setPalette(paleta);
+        }
     }
 
     bool ukazat = true;
@@ -200,7 +233,7 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
         ukazat = pozice.has_value();
         if (pozice) {
             m_novaPozice = *pozice;
-            okno->UkazJmeno(m_novaPozice);
+            okno->UkazJmeno(m_novaPozice, Skore);
             m_zmeneno = true;
             QObject::connect(okno->txtJmeno, &QLineEdit::textChanged, okno,
                              [this](const QString &text) { m_tabulka.jmena[m_novaPozice] = text; });
@@ -215,6 +248,7 @@ std::optional<QString> frmSkore::Zobraz(bool Konec, qint16 Skore)
     }
     okno->lblJmeno->setText(jmena);
     okno->lblSkore->setText(body);
+    okno->PojmenujRadky(m_tabulka);
 
     if (ukazat) {
         if (okno->txtJmeno->isHidden())

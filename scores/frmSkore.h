@@ -72,9 +72,16 @@ public:
     QLabel *lblPoradi;
     QLabel *lblJmeno;
     QLabel *lblSkore;
+    // The ranks, one label a row, each named for a screen reader after its whole row
+    // ("3. místo: Řehoř, 820 bodů"), so that the table is heard row by row, not column by
+    // column. They draw the rank column.
+    std::array<QLabel *, TabulkaSkore::PocetMist> lblRadek;
 
-    // The name box placed over row k of the names column, its text selected.
-    void UkazJmeno(int k);
+    // The name box placed over row k of the names column, its text selected; a screen reader
+    // hears which place the score reached.
+    void UkazJmeno(int k, qint16 skore);
+    // The rows as a screen reader reads them, from the table shown.
+    void PojmenujRadky(const TabulkaSkore &tabulka);
 
 private:
     qreal m_meritko;

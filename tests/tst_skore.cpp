@@ -7,6 +7,7 @@
 #include "scores/Sifra.h"
 #include "scores/frmSkore.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QDir>
@@ -67,6 +68,7 @@ class TestSkore : public QObject
 private slots:
     void cleanup();
     void rozvrzeni();
+    void ctenePoRadcich();
     void jmenoNaPrvnimMiste();
     void rovneSkoreNeniNabidnuto();
     void jenZobrazeni();
@@ -102,13 +104,19 @@ void TestSkore::rozvrzeni()
         videno = true;
         QCOMPARE(okno->windowTitle(), QStringLiteral("Nejlepší skóre"));
         QCOMPARE(okno->size(), QSize(454, 295));
-        QCOMPARE(okno->cmdZavrit->text(), QStringLiteral("Zavřít"));
+        QCOMPARE(okno->cmdZavrit->text(), QStringLiteral("&Zavřít")); // shown as Zavřít, Alt+Z
         QCOMPARE(okno->cmdZavrit->geometry(), QRect(352, 256, 89, 22));
         QVERIFY(okno->cmdZavrit->isDefault());
         QCOMPARE(okno->lblJmeno->geometry(), QRect(48, 32, 297, 201));
         QCOMPARE(okno->lblPoradi->text(), QStringLiteral("1.\n2.\n3.\n4.\n5.\n6.\n7.\n8.\n9.\n10."));
         QVERIFY(okno->txtJmeno->isHidden());
         QCOMPARE(okno->lblPoradi->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // The ranks are drawn a row each, in the rank column's colour, where the column was.
+        for (int k = 0; k < TabulkaSkore::PocetMist; ++k) {
+            QCOMPARE(okno->lblRadek[k]->text(), QString::number(k + 1) + '.');
+            QCOMPARE(okno->lblRadek[k]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+            QVERIFY(okno->lblPoradi->geometry().contains(okno->lblRadek[k]->geometry()));
+        }
         QCOMPARE(okno->lblJmeno->palette().color(QPalette::WindowText), QColor(0, 255, 0));
         QCOMPARE(okno->lblSkore->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(okno->txtJmeno->nextInFocusChain(), okno->cmdZavrit);
@@ -116,6 +124,27 @@ void TestSkore::rozvrzeni()
     });
     QVERIFY(!skore.Zobraz(false, 0));
     QVERIFY(videno);
+}
+
+void TestSkore::ctenePoRadcich()
+{
+    // A screen reader reads the table row by row, place, name and score, and the name box
+    // says which place the score reached; the columns themselves are not read as lists.
+    Fixture fixture;
+    Dialog dialog;
+    SDialogem([](frmSkore::Okno *okno) {
+        const auto jmeno = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+        QCOMPARE(jmeno(okno->lblRadek[0]), QStringLiteral("1. místo: Hráč 1, 100 bodů"));
+        QCOMPARE(jmeno(okno->lblRadek[2]), QStringLiteral("3. místo: Hráč 3, 80 bodů"));
+        QCOMPARE(jmeno(okno->lblRadek[3]), QStringLiteral("4. místo: <jméno>, 75 bodů"));
+        QCOMPARE(jmeno(okno->lblRadek[9]), QStringLiteral("10. místo: Hráč 9, 20 bodů"));
+        QCOMPARE(jmeno(okno->lblJmeno), QStringLiteral("Jména"));
+        QCOMPARE(jmeno(okno->lblSkore), QStringLiteral("Body"));
+        QVERIFY2(!okno->lblPoradi->isVisible(), "the ranks are read with their rows, not as a column");
+        QCOMPARE(okno->txtJmeno->accessibleDescription(), QStringLiteral("Skóre 75 patří na 4. místo."));
+        okno->close();
+    });
+    QVERIFY(!dialog.skore.Zobraz(true, 75));
 }
 
 void TestSkore::jmenoNaPrvnimMiste()

@@ -90,13 +90,4 @@ std::optional<Pravidlo> RozborTajenky::PrvniPorusene(bool maShodu) const
     return std::nullopt;
 }
 
-QString TvarPoctu(qsizetype pocet, const QString &jeden, const QString &dva, const QString &pet)
-{
-    if (pocet == 1)
-        return jeden;
-    if (pocet >= 2 && pocet <= 4)
-        return dva;
-    return pet;
-}
-
 } // namespace words

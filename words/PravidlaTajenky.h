@@ -63,7 +63,4 @@ struct RozborTajenky
 
 RozborTajenky RozeberTajenku(QStringView velka);
 
-// The Czech form of a noun after a count: 1 znak, 2 až 4 znaky, 0 or 5 and more znaků.
-QString TvarPoctu(qsizetype pocet, const QString &jeden, const QString &dva, const QString &pet);
-
 } // namespace words

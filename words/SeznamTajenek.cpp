@@ -27,13 +27,13 @@ QString PricinaPravidla(Pravidlo pravidlo)
         return QStringLiteral("Příčina = slovo obsahuje dvojitou mezeru.");
     case Pravidlo::NejvyseZnaku:
         return QStringLiteral("Příčina = slovo je delší než %1 ").arg(NejdelsiTajenka)
-               + TvarPoctu(NejdelsiTajenka, QStringLiteral("znak"), QStringLiteral("znaky"), QStringLiteral("znaků"))
+               + platform::TvarPoctu(NejdelsiTajenka, QStringLiteral("znak"), QStringLiteral("znaky"), QStringLiteral("znaků"))
                + QLatin1Char('.');
     case Pravidlo::AlesponPismen:
         break;
     }
     return QStringLiteral("Příčina = slovo je kratší než %1 ").arg(NejkratsiTajenka)
-           + TvarPoctu(NejkratsiTajenka, QStringLiteral("znak"), QStringLiteral("znaky"), QStringLiteral("znaků"))
+           + platform::TvarPoctu(NejkratsiTajenka, QStringLiteral("znak"), QStringLiteral("znaky"), QStringLiteral("znaků"))
            + QLatin1Char('.');
 }
 

@@ -33,7 +33,7 @@ using platform::CeskeCislo;
 // "40 znaků", "3 písmena": a count with its noun.
 QString Pocet(qsizetype pocet, const QString &jeden, const QString &dva, const QString &pet)
 {
-    return CeskeCislo(pocet) + QLatin1Char(' ') + TvarPoctu(pocet, jeden, dva, pet);
+    return CeskeCislo(pocet) + QLatin1Char(' ') + platform::TvarPoctu(pocet, jeden, dva, pet);
 }
 
 // A character as a reason names it: visible ones in quotes, the others by what they are.
