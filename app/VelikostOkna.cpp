@@ -72,8 +72,13 @@ bool JePoziceNaObrazovce(const QRect &okno, const QList<QRect> &obrazovky)
     constexpr int Nejvice = 32767;
     if (okno.left() < Nejmene || okno.top() < Nejmene || okno.right() > Nejvice || okno.bottom() > Nejvice)
         return false;
+    // Enough of it to see and to take with the mouse: a corner of a few pixels is no window.
+    constexpr int Viditelne = 50;
+    const int sirka = std::min(Viditelne, okno.width());
+    const int vyska = std::min(Viditelne, okno.height());
     for (const QRect &obrazovka : obrazovky) {
-        if (okno.intersects(obrazovka))
+        const QRect videt = okno.intersected(obrazovka);
+        if (videt.width() >= sirka && videt.height() >= vyska)
             return true;
     }
     return false;

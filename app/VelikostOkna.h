@@ -48,8 +48,9 @@ std::optional<QPoint> RozeberPozici(const QString &text);
 
 QString ZapisPozici(QPoint pozice);
 
-// A stored position is used only when the window placed there would show on one of the
-// screens and its coordinates fit the windowing system's 16-bit ones.
+// A stored position is used only when the window placed there shows a usable part (50 × 50
+// pixels, or the whole of a smaller window) on one of the screens and its coordinates fit the
+// windowing system's 16-bit ones.
 bool JePoziceNaObrazovce(const QRect &okno, const QList<QRect> &obrazovky);
 
 } // namespace app

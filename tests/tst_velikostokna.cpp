@@ -30,6 +30,10 @@ void TestVelikostOkna::pozice_data()
     QTest::newRow("fractional centre") << "723.5,352.5" << true << QPoint(724, 353);
     QTest::newRow("one field") << "100" << false << QPoint();
     QTest::newRow("not numbers") << "x,y" << false << QPoint();
+    QTest::newRow("the left a number, the top not") << "100,x" << false << QPoint();
+    QTest::newRow("the top a number, the left not") << "x,100" << false << QPoint();
+    QTest::newRow("beyond the integer range") << "4294967396,100" << false << QPoint();
+    QTest::newRow("beyond the integer range, negative") << "100,-4294967396" << false << QPoint();
     QTest::newRow("empty") << "" << false << QPoint();
 }
 
@@ -55,6 +59,9 @@ void TestVelikostOkna::poziceNaObrazovce_data()
     QTest::newRow("off every screen") << QRect(-900, -900, 480, 420) << false;
     QTest::newRow("between the screens, below them") << QRect(1500, 1300, 480, 420) << false;
     QTest::newRow("beyond 16 bits") << QRect(40000, 100, 480, 420) << false;
+    QTest::newRow("only a corner of 4 x 4 on the screen") << QRect(-476, -416, 480, 420) << false;
+    QTest::newRow("a strip of 10 pixels") << QRect(-470, 100, 480, 420) << false;
+    QTest::newRow("50 x 50 on the screen") << QRect(-430, -370, 480, 420) << true;
 }
 
 void TestVelikostOkna::poziceNaObrazovce()
