@@ -35,7 +35,9 @@ QString DvojityNazev(const QString &soubor)
 
 QString ChybaVzhledu::Zprava() const
 {
-    return platform::ZpravaNelzeNacist(vzhled, soubor);
+    // The name comes from the settings file, where anything can be typed: quoted within the
+    // bound of a message box like any other text from outside.
+    return platform::ZpravaNelzeNacist(platform::Citace(vzhled), soubor);
 }
 
 QString SlozkaVzhledu(const QString &vzhled)

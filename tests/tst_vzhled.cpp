@@ -7,6 +7,7 @@
 #include "appearance/frmVzhled.h"
 #include "platform/Obrazky.h"
 #include "platform/PictureBox.h"
+#include "platform/Texty.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -115,6 +116,8 @@ class TestVzhled : public QObject
 
 private slots:
     void cleanup();
+    void dlouhyNazevVeZprave_data();
+    void dlouhyNazevVeZprave();
     void chybnySoubor_data();
     void chybnySoubor();
     void tajnyNazevNevedeVen_data();
@@ -742,6 +745,26 @@ void TestVzhled::bmpJinakPoQt()
     else
         QCOMPARE(vzhled.Cast(3).size(), odQt.size());
     QVERIFY2(!NactiBmp(fixture.Cesta("Appearances/Standard"), VelikostSceny), "a folder is no picture");
+}
+
+void TestVzhled::dlouhyNazevVeZprave_data()
+{
+    QTest::addColumn<QString>("nazev");
+    QTest::newRow("60,000 characters") << QString(60000, QLatin1Char('x'));
+    QTest::newRow("20,000 line breaks") << QStringLiteral("a\n").repeated(20000);
+}
+
+void TestVzhled::dlouhyNazevVeZprave()
+{
+    // An appearance name typed into the settings file is quoted in its message within the
+    // bound of a message box, so that the box and its OK stay on the screen.
+    QFETCH(QString, nazev);
+    const QString zprava = appearance::ChybaVzhledu{nazev, QStringLiteral("Part0.dat")}.Zprava();
+    QVERIFY2(zprava.size() < 1000, qPrintable(QString::number(zprava.size())));
+    QVERIFY(zprava.startsWith(QStringLiteral("Ve složce \"") + nazev.left(10)));
+    QVERIFY(zprava.contains(QChar(0x2026)));
+    QVERIFY(zprava.endsWith(QStringLiteral("\" nelze načíst soubor \"Part0.dat\".\r\rZřejmě neexistuje, nebo je poškozen.")));
+    QVERIFY(zprava.count(QLatin1Char('\n')) <= platform::NejviceRadkuCitace);
 }
 
 QTEST_MAIN(TestVzhled)
