@@ -186,7 +186,7 @@ void frmHlavni::NastavNahodu(words::ZasobaTajenek::NahodneCislo nahoda)
 
 void frmHlavni::NastavSouborNastaveni(const QString &cesta)
 {
-    m_nastaveni = platform::SouborNastaveni(cesta);
+    m_nastaveni = platform::SouborNastaveni(cesta, {});
 }
 
 void frmHlavni::Zobraz()

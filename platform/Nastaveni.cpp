@@ -163,25 +163,42 @@ QString Zabal(const QString &text)
     return uvozovky ? QLatin1Char('"') + vysledek + QLatin1Char('"') : vysledek;
 }
 
+// The lines of the file, whatever its line ends: LF, CR LF or a lone CR.
+QStringList Radky(const QByteArray &obsah)
+{
+    QString text = QString::fromUtf8(obsah);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
+QByteArray PrectiNastaveni(const QString &cesta)
+{
+    const auto obsah = PrectiSoubor(cesta, NejvetsiSouborNastaveni);
+    const auto *bajty = std::get_if<QByteArray>(&obsah);
+    return bajty ? *bajty : QByteArray();
+}
+
 } // namespace
 
 std::optional<QString> CtiHodnotu(const QByteArray &obsah, const QString &skupina, const QString &klic)
 {
     bool vSekci = false;
-    for (const QString &radek : QString::fromUtf8(obsah).split(QLatin1Char('\n'))) {
+    std::optional<QString> hodnota;
+    for (const QString &radek : Radky(obsah)) {
         const Radek rozbor = Rozeber(radek);
         if (rozbor.druh == Radek::Druh::Sekce)
             vSekci = rozbor.nazev == skupina;
         else if (vSekci && rozbor.druh == Radek::Druh::Klic && rozbor.nazev == klic)
-            return Rozbal(rozbor.hodnota);
+            hodnota = Rozbal(rozbor.hodnota);
     }
-    return std::nullopt;
+    return hodnota;
 }
 
 QByteArray ZapisHodnoty(const QByteArray &obsah, const QString &skupina,
                         const QList<std::pair<QString, QString>> &hodnoty)
 {
-    QStringList radky = obsah.isEmpty() ? QStringList() : QString::fromUtf8(obsah).split(QLatin1Char('\n'));
+    QStringList radky = obsah.isEmpty() ? QStringList() : Radky(obsah);
     if (!radky.isEmpty() && radky.back().isEmpty())
         radky.removeLast();
 
@@ -208,13 +225,17 @@ QByteArray ZapisHodnoty(const QByteArray &obsah, const QString &skupina,
 
     for (const auto &[klic, hodnota] : hodnoty) {
         const QString novy = ZakodujNazev(klic) + QLatin1Char('=') + Zabal(hodnota);
+        // Wherever the key stands in the section (a file written by hand may name it twice,
+        // or the section twice), so that reading it back gives the new value.
         bool nahrazeno = false;
-        for (qsizetype i = sekce + 1; i < konecSekce; ++i) {
+        bool vSekci = false;
+        for (qsizetype i = 0; i < radky.size(); ++i) {
             const Radek rozbor = Rozeber(radky.at(i));
-            if (rozbor.druh == Radek::Druh::Klic && rozbor.nazev == klic) {
+            if (rozbor.druh == Radek::Druh::Sekce) {
+                vSekci = rozbor.nazev == skupina;
+            } else if (vSekci && rozbor.druh == Radek::Druh::Klic && rozbor.nazev == klic) {
                 radky[i] = novy;
                 nahrazeno = true;
-                break;
             }
         }
         if (nahrazeno)
@@ -229,9 +250,24 @@ QByteArray ZapisHodnoty(const QByteArray &obsah, const QString &skupina,
     return (radky.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
-SouborNastaveni::SouborNastaveni(const QString &cesta)
+SouborNastaveni::SouborNastaveni(const QString &cesta, const QStringList &zalozni)
     : m_cesta(cesta)
+    , m_zalozni(zalozni)
 {
+}
+
+QStringList SouborNastaveni::ZalozniCesty()
+{
+    const QStringList slozky = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    QStringList cesty;
+    for (qsizetype i = 0; i < slozky.size(); ++i) {
+        const QDir slozka(slozky.at(i));
+        // The user's own file for the game is the one read and written, not a fallback.
+        if (i > 0)
+            cesty << slozka.filePath(QStringLiteral("Kolovrat/Kolovrat.conf"));
+        cesty << slozka.filePath(QStringLiteral("Kolovrat.conf"));
+    }
+    return cesty;
 }
 
 QString SouborNastaveni::VychoziCesta()
@@ -243,9 +279,10 @@ QString SouborNastaveni::VychoziCesta()
 void SouborNastaveni::Nacti()
 {
     m_zmeny.clear();
-    const auto obsah = PrectiSoubor(m_cesta, NejvetsiSouborNastaveni);
-    const auto *bajty = std::get_if<QByteArray>(&obsah);
-    m_obsah = bajty ? *bajty : QByteArray();
+    m_obsah = PrectiNastaveni(m_cesta);
+    m_zalozniObsah.clear();
+    for (const QString &cesta : m_zalozni)
+        m_zalozniObsah << PrectiNastaveni(cesta);
 }
 
 QString SouborNastaveni::Text(const QString &klic) const
@@ -254,7 +291,13 @@ QString SouborNastaveni::Text(const QString &klic) const
         if (zmeneny == klic)
             return hodnota;
     }
-    return CtiHodnotu(m_obsah, Skupina, klic).value_or(QString());
+    if (const std::optional<QString> hodnota = CtiHodnotu(m_obsah, Skupina, klic))
+        return *hodnota;
+    for (const QByteArray &obsah : m_zalozniObsah) {
+        if (const std::optional<QString> hodnota = CtiHodnotu(obsah, Skupina, klic))
+            return *hodnota;
+    }
+    return {};
 }
 
 void SouborNastaveni::Nastav(const QString &klic, const QString &hodnota)

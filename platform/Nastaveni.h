@@ -22,22 +22,30 @@ inline constexpr qint64 NejvetsiSouborNastaveni = 64 * 1024;
 // The text of key `klic` in section `skupina` of the file's bytes; nothing when absent or
 // when the value is not a text (such as a serialised variant). Quotes and escapes are
 // undone; a value typed by hand without quotes reads exactly as typed, commas included.
+// Lines end with LF, CR LF or CR alone; a key given twice counts as given last, as QSettings
+// reads it.
 std::optional<QString> CtiHodnotu(const QByteArray &obsah, const QString &skupina, const QString &klic);
 
-// The file's bytes with the given keys of the section set to the given texts; every other
-// line stays as it was. The values are written as QSettings would write them.
+// The file's bytes with the given keys of the section set to the given texts (every time a
+// key stands there); every other line stays as it was. The values are written as QSettings
+// would write them.
 QByteArray ZapisHodnoty(const QByteArray &obsah, const QString &skupina,
                         const QList<std::pair<QString, QString>> &hodnoty);
 
-// The settings file of one user.
+// The settings file of one user, over the files a system may give every user (as QSettings
+// reads them): a key the user's file does not have is taken from the first of those that has
+// it. Only the user's file is written.
 class SouborNastaveni
 {
 public:
-    explicit SouborNastaveni(const QString &cesta = VychoziCesta());
+    explicit SouborNastaveni(const QString &cesta = VychoziCesta(), const QStringList &zalozni = ZalozniCesty());
 
     static QString VychoziCesta(); // ~/.config/Kolovrat/Kolovrat.conf
+    // ~/.config/Kolovrat.conf, then Kolovrat/Kolovrat.conf and Kolovrat.conf in each of
+    // $XDG_CONFIG_DIRS (/etc/xdg).
+    static QStringList ZalozniCesty();
 
-    // Reads the file; a missing, unreadable or oversized file, or one that is not an
+    // Reads the files; a missing, unreadable or oversized file, or one that is not an
     // ordinary file, reads as empty.
     void Nacti();
     QString Text(const QString &klic) const;
@@ -47,7 +55,9 @@ public:
 
 private:
     QString m_cesta;
+    QStringList m_zalozni;
     QByteArray m_obsah;
+    QList<QByteArray> m_zalozniObsah;
     QList<std::pair<QString, QString>> m_zmeny;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/Nastaveni.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -25,6 +26,10 @@ private slots:
     void hodnotyNapsaneRucne();
     void zapisJakoQSettings();
     void souborNeniObycejny();
+    void cteniJakoQSettings_data();
+    void cteniJakoQSettings();
+    void zdvojenyKlicPoZapisu();
+    void systemoveNastaveni();
 };
 
 void TestNastaveni::poziceNapsanaRucne()
@@ -120,6 +125,80 @@ void TestNastaveni::souborNeniObycejny()
     SouborNastaveni znovu(cesta);
     znovu.Nacti();
     QCOMPARE(znovu.Text(KlicVzhled), QStringLiteral("Tabule"));
+}
+
+void TestNastaveni::cteniJakoQSettings_data()
+{
+    QTest::addColumn<QByteArray>("obsah");
+    QTest::addColumn<QString>("vzhled");
+    QTest::newRow("LF") << QByteArray("[Nastaven\xc3\xad]\nVzhled=Noc\n") << "Noc";
+    QTest::newRow("CR LF") << QByteArray("[Nastaven\xc3\xad]\r\nVzhled=Noc\r\n") << "Noc";
+    QTest::newRow("CR alone") << QByteArray("[Nastaven\xc3\xad]\rPozice=1,2\rVzhled=Noc\r") << "Noc";
+    QTest::newRow("a key twice: the last") << QByteArray("[Nastaven\xc3\xad]\nVzhled=Noc\nVzhled=Zima\n") << "Zima";
+    QTest::newRow("the section twice: the last") << QByteArray("[Nastaven\xc3\xad]\nVzhled=Noc\n[Jine]\nX=1\n[Nastaven\xc3\xad]\nVzhled=Zima\n") << "Zima";
+    QTest::newRow("a section after the game's never gives its values")
+        << QByteArray("[Nastaven\xc3\xad]\nVzhled=Noc\n[Jin\xc3\xa1]\nVzhled=Zima\n") << "Noc";
+    QTest::newRow("only another section") << QByteArray("[Jin\xc3\xa1]\nVzhled=Zima\n") << "";
+}
+
+void TestNastaveni::cteniJakoQSettings()
+{
+    // The file reads as QSettings reads it: any line ends, the last of a key given twice, and
+    // only the game's own section.
+    QFETCH(QByteArray, obsah);
+    QFETCH(QString, vzhled);
+    QCOMPARE(CtiHodnotu(obsah, Skupina, KlicVzhled).value_or(QString()), vzhled);
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath("Kolovrat.conf");
+    QFile soubor(cesta);
+    QVERIFY(soubor.open(QIODevice::WriteOnly));
+    soubor.write(obsah);
+    soubor.close();
+    QSettings qt(cesta, QSettings::IniFormat);
+    QCOMPARE(qt.value("Nastavení/Vzhled").toString(), vzhled);
+}
+
+void TestNastaveni::zdvojenyKlicPoZapisu()
+{
+    // A value saved over a key given twice by hand is the one read back.
+    const QByteArray obsah = "[Nastaven\xc3\xad]\nVzhled=Noc\nPozice=1,2\nVzhled=Zima\n";
+    const QByteArray novy = ZapisHodnoty(obsah, Skupina, {{KlicVzhled, QStringLiteral("Tabule")}});
+    QCOMPARE(CtiHodnotu(novy, Skupina, KlicVzhled).value_or(QString()), QStringLiteral("Tabule"));
+    QCOMPARE(CtiHodnotu(novy, Skupina, KlicPozice).value_or(QString()), QStringLiteral("1,2"));
+}
+
+void TestNastaveni::systemoveNastaveni()
+{
+    // A system may give every user settings: a key the player's file lacks comes from the
+    // first system file that has it, the player's own value wins, and only the player's
+    // file is written.
+    QTemporaryDir slozka;
+    const QString hracuv = slozka.filePath("home/Kolovrat/Kolovrat.conf");
+    const QString systemovy = slozka.filePath("xdg/Kolovrat/Kolovrat.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(systemovy).absolutePath()));
+    QFile soubor(systemovy);
+    QVERIFY(soubor.open(QIODevice::WriteOnly));
+    soubor.write("[Nastaven\xc3\xad]\nVzhled=Noc\nVelikost=200\n");
+    soubor.close();
+
+    SouborNastaveni nastaveni(hracuv, {systemovy});
+    nastaveni.Nacti();
+    QCOMPARE(nastaveni.Text(KlicVzhled), QStringLiteral("Noc"));
+    nastaveni.Nastav(KlicVzhled, QStringLiteral("Zima"));
+    QVERIFY(nastaveni.Uloz());
+    SouborNastaveni znovu(hracuv, {systemovy});
+    znovu.Nacti();
+    QCOMPARE(znovu.Text(KlicVzhled), QStringLiteral("Zima"));
+    QCOMPARE(znovu.Text(QStringLiteral("Velikost")), QStringLiteral("200"));
+    QVERIFY(soubor.open(QIODevice::ReadOnly));
+    QCOMPARE(soubor.readAll(), QByteArray("[Nastaven\xc3\xad]\nVzhled=Noc\nVelikost=200\n"));
+
+    // The places: XDG_CONFIG_DIRS, as QSettings looks.
+    const QByteArray puvodni = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(slozka.filePath("xdg")));
+    const QStringList cesty = SouborNastaveni::ZalozniCesty();
+    puvodni.isNull() ? qunsetenv("XDG_CONFIG_DIRS") : qputenv("XDG_CONFIG_DIRS", puvodni);
+    QVERIFY2(cesty.contains(systemovy), qPrintable(cesty.join(' ')));
 }
 
 QTEST_GUILESS_MAIN(TestNastaveni)
