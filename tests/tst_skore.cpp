@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QDir>
 #include <QLabel>
@@ -26,11 +27,20 @@ using namespace scores;
 
 namespace {
 
+// How many dialogs a test expects and has not yet met, and which test armed them: a handler
+// left over from a test whose dialog never opened must not act in the next one.
+int CekajiciObsluhy = 0;
+int Kolo = 0;
+
 // Runs `akce` on the high-score dialog once it is open and modal.
 void SDialogem(std::function<void(frmSkore::Okno *)> akce)
 {
-    QTimer::singleShot(0, [akce] {
+    ++CekajiciObsluhy;
+    QTimer::singleShot(0, [akce, kolo = Kolo] {
+        if (kolo != Kolo)
+            return;
         QTRY_VERIFY(qobject_cast<frmSkore::Okno *>(QApplication::activeModalWidget()));
+        --CekajiciObsluhy;
         QPointer<frmSkore::Okno> okno = qobject_cast<frmSkore::Okno *>(QApplication::activeModalWidget());
         // A failed check returns early: the dialog is closed all the same, so the test ends.
         const auto zavri = qScopeGuard([okno] {
@@ -66,6 +76,7 @@ class TestSkore : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void cleanup();
     void rozvrzeni();
     void ctenePoRadcich();
@@ -86,10 +97,44 @@ private slots:
     void nezdarenyZapisOznamenJednou();
     void prerusenyZapisNechaStarouTabulku();
     void zavreniOknaNabidneSkore();
+
+private:
+    QTimer *m_hlidac = nullptr;
+    QElapsedTimer m_otevreno;
+    bool m_neocekavany = false;
 };
+
+void TestSkore::init()
+{
+    // A dialog that no test expects (a score placed where it should not enter) would wait for
+    // a player for ever: it is closed after a few seconds and the test fails instead.
+    m_neocekavany = false;
+    m_otevreno.invalidate();
+    m_hlidac = new QTimer(this);
+    connect(m_hlidac, &QTimer::timeout, this, [this] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || CekajiciObsluhy > 0) {
+            m_otevreno.invalidate();
+            return;
+        }
+        if (!m_otevreno.isValid())
+            m_otevreno.start();
+        else if (m_otevreno.elapsed() > 3000) {
+            m_neocekavany = true;
+            dialog->close();
+        }
+    });
+    m_hlidac->start(100);
+}
 
 void TestSkore::cleanup()
 {
+    delete m_hlidac;
+    const int nesplnene = CekajiciObsluhy;
+    CekajiciObsluhy = 0;
+    ++Kolo;
+    QVERIFY2(!m_neocekavany, "a dialog opened that the test did not expect");
+    QVERIFY2(nesplnene == 0, "a dialog the test expected never opened");
     QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
