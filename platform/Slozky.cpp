@@ -1,5 +1,7 @@
 #include "platform/Slozky.h"
 
+#include "platform/Aplikace.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +16,16 @@ namespace {
 #define KOLOVRAT_INSTALOVANA_DATA "../share/games/kolovrat"
 #endif
 
+// The player's own folder is named after the game, whatever the process calls itself:
+// ~/.local/share/Kolovrat.
+QString VlastniSlozka()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(Titul);
+}
+
 Slozky Skutecne()
 {
-    return UrciSlozky(QCoreApplication::applicationDirPath(), QStringLiteral(KOLOVRAT_INSTALOVANA_DATA),
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return UrciSlozky(QCoreApplication::applicationDirPath(), QStringLiteral(KOLOVRAT_INSTALOVANA_DATA), VlastniSlozka());
 }
 
 Slozky &Aktualni()

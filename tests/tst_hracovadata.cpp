@@ -93,6 +93,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void slozky();
+    void vlastniSlozkaHry();
     void tabulkaVeSlozceHrace();
     void vlastniTajenky();
     void vlastniVzhledy();
@@ -137,6 +138,21 @@ void TestHracovaData::slozky()
     const Slozky bezMain = UrciSlozky(koren.filePath("prenosna"), "../share/games/kolovrat", vlastni);
     QCOMPARE(bezMain.dodana, koren.filePath("prenosna/Data"));
     QCOMPARE(bezMain.hracova, vlastni);
+}
+
+void TestHracovaData::vlastniSlozkaHry()
+{
+    // The player's own folder is the game's: ~/.local/share/Kolovrat, whatever the program
+    // is called (here a test, not "kolovrat").
+    QTemporaryDir domov;
+    const QByteArray puvodni = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(domov.path()));
+    NastavData({});
+    const QString hracova = HracovaData();
+    puvodni.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", puvodni);
+    NastavData({});
+    QCOMPARE(hracova, domov.filePath("Kolovrat"));
+    QVERIFY(MaVlastniSlozku());
 }
 
 void TestHracovaData::tabulkaVeSlozceHrace()
