@@ -51,6 +51,12 @@ SANITIZED=""
 dpkg-deb --fsys-tarfile "$GAME_DEB" | tar -xO ./usr/games/kolovrat > "$WORK/kolovrat.elf"
 readelf -d "$WORK/kolovrat.elf" | grep -q 'NEEDED.*lib\(a\|ub\)san' && SANITIZED=yes
 [ -n "$SANITIZED" ] && echo "     a sanitizer build"
+# Fortified functions come only with an optimised build: a debug build is no release, and
+# everything else a release must hold is checked of it all the same.
+BUILD_TYPE=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$BUILD/CMakeCache.txt" 2>/dev/null)
+UNOPTIMISED=""
+case "$BUILD_TYPE" in Release|RelWithDebInfo|MinSizeRel) ;; *) UNOPTIMISED=yes ;; esac
+[ -n "$UNOPTIMISED" ] && echo "     an unoptimised build (${BUILD_TYPE:-no build type}): no fortified functions expected"
 
 # --- their files ------------------------------------------------------------------------------
 begin_case contents
@@ -157,8 +163,8 @@ status=$?
 grep -v '^running with root privileges' "$WORK/lintian.txt" | grep -v '^[ON]: ' > "$WORK/lintian-tags.txt"
 echo "     overridden: $(grep '^O: ' "$WORK/lintian.txt" | cut -d' ' -f2-3 | sort | uniq -c | tr -s ' ' | paste -sd,)"
 # An executable built for the sanitizers is checked by them instead.
-if [ -n "$SANITIZED" ] && grep -q 'hardening-no-fortify-functions' "$WORK/lintian-tags.txt"; then
-    echo "     a sanitizer build: hardening-no-fortify-functions is expected"
+if [ -n "$SANITIZED$UNOPTIMISED" ] && grep -q 'hardening-no-fortify-functions' "$WORK/lintian-tags.txt"; then
+    echo "     a sanitizer or unoptimised build: hardening-no-fortify-functions is expected"
     sed -i '/hardening-no-fortify-functions/d' "$WORK/lintian-tags.txt"
 fi
 cat "$WORK/lintian-tags.txt"
@@ -176,10 +182,10 @@ readelf -dW "$WORK/kolovrat.elf" | grep -qE '\(FLAGS(_1)?\).*\bNOW\b|\(BIND_NOW\
 readelf --dyn-syms -W "$WORK/kolovrat.elf" > "$WORK/symbols.txt"
 grep -q ' __stack_chk_fail@' "$WORK/symbols.txt" || fail "no stack protector (__stack_chk_fail)"
 FORTIFIED=$(grep -oE ' __[a-z_]+_chk@' "$WORK/symbols.txt" | grep -v __stack_chk_fail | tr -d ' @' | sort -u | paste -sd' ')
-if [ -z "$SANITIZED" ]; then
+if [ -z "$SANITIZED$UNOPTIMISED" ]; then
     [ -n "$FORTIFIED" ] || fail "no fortified functions (__*_chk)"
 fi
-[ "$FAILED" -eq 0 ] && ok "PIE, RELRO, BIND_NOW, stack protector, fortified: ${FORTIFIED:-none (sanitizer build)}"
+[ "$FAILED" -eq 0 ] && ok "PIE, RELRO, BIND_NOW, stack protector, fortified: ${FORTIFIED:-none (sanitizer or unoptimised build)}"
 
 # --- unpacked: the binary and the documents ---------------------------------------------------
 begin_case unpacked
