@@ -4,7 +4,9 @@
 #include "app/frmNavod.h"
 #include "appearance/NazevVzhledu.h"
 #include "appearance/frmVzhled.h"
+#include "game/Hlaseni.h"
 #include "platform/Aplikace.h"
+#include "platform/HlasitaPlocha.h"
 #include "platform/Klavesy.h"
 #include "platform/Meritko.h"
 #include "platform/PictureBox.h"
@@ -58,6 +60,15 @@ QLabel *Popisek(QWidget *rodic, const char *jmeno, const QRect &misto, Qt::Align
     return label;
 }
 
+// A size's caption with its access key: the first digit no other size has taken (100 and
+// 300 their first, the rest their second); 150 and 250 share the 5, which moves between them.
+QString KlavesaVelikosti(int volba)
+{
+    QString popis = PopisVelikosti(volba);
+    popis.insert(volba == 100 || volba == 300 || volba == Nejvetsi ? 0 : 1, QLatin1Char('&'));
+    return popis;
+}
+
 void NastavBarvuTextu(QLabel *label, const QColor &barva)
 {
     QPalette barvy = label->palette();
@@ -86,7 +97,7 @@ frmHlavni::~frmHlavni() = default;
 
 void frmHlavni::VytvorOvladaci()
 {
-    picProstor = new platform::PictureBox(this);
+    picProstor = platform::HlasitaPlocha::Vytvor(this);
     picProstor->setObjectName(QStringLiteral("picProstor"));
     platform::NastavNavrh(picProstor, QRect(QPoint(0, 0), VelikostProstoru), 0, false, true);
     picProstor->setFocusPolicy(Qt::StrongFocus);
@@ -140,43 +151,69 @@ void frmHlavni::VytvorOvladaci()
 
 void frmHlavni::VytvorNabidky()
 {
-    QMenu *mnuHra = menuBar()->addMenu(QStringLiteral("Hra"));
+    // Every menu and item has an access key (the & underlines it, the caption stays as
+    // designed). A letter typed in an open menu never reaches the game; no shortcut is a
+    // plain letter, nor Ctrl with a hint key, which would take the key from the hint.
+    mnuHra = menuBar()->addMenu(QStringLiteral("&Hra"));
     mnuHra->setObjectName(QStringLiteral("mnuHra"));
-    mnuNova = mnuHra->addAction(QStringLiteral("Nová"), this, &frmHlavni::mnuNova_Click);
+    mnuNova = mnuHra->addAction(QStringLiteral("&Nová"), this, &frmHlavni::mnuNova_Click);
     mnuNova->setObjectName(QStringLiteral("mnuNova"));
     mnuNova->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    mnuSkore = mnuHra->addAction(QStringLiteral("Nejlepší skóre"), this, &frmHlavni::mnuSkore_Click);
+    mnuSkore = mnuHra->addAction(QStringLiteral("Nejlepší &skóre"), this, &frmHlavni::mnuSkore_Click);
     mnuSkore->setObjectName(QStringLiteral("mnuSkore"));
+    mnuSkore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuStav = mnuHra->addAction(QStringLiteral("S&tav hry"), this, &frmHlavni::mnuStav_Click);
+    mnuStav->setObjectName(QStringLiteral("mnuStav"));
+    mnuStav->setShortcut(QKeySequence(Qt::Key_F2));
     mnuHra->addSeparator()->setObjectName(QStringLiteral("mnuMezera"));
-    mnuKonec = mnuHra->addAction(QStringLiteral("Konec"), this, &QWidget::close);
+    mnuKonec = mnuHra->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
     mnuKonec->setObjectName(QStringLiteral("mnuKonec"));
     mnuKonec->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu *mnuNastaveni = menuBar()->addMenu(QStringLiteral("Nastavení"));
+    mnuNastaveni = menuBar()->addMenu(QStringLiteral("&Nastavení"));
     mnuNastaveni->setObjectName(QStringLiteral("mnuNastaveni"));
-    mnuVzhled = mnuNastaveni->addAction(QStringLiteral("Vzhled..."), this, &frmHlavni::mnuVzhled_Click);
+    mnuVzhled = mnuNastaveni->addAction(QStringLiteral("&Vzhled..."), this, &frmHlavni::mnuVzhled_Click);
     mnuVzhled->setObjectName(QStringLiteral("mnuVzhled"));
-    mnuTajenky = mnuNastaveni->addAction(QStringLiteral("Tajenky..."), this, &frmHlavni::mnuTajenky_Click);
+    mnuVzhled->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    mnuTajenky = mnuNastaveni->addAction(QStringLiteral("&Tajenky..."), this, &frmHlavni::mnuTajenky_Click);
     mnuTajenky->setObjectName(QStringLiteral("mnuTajenky"));
-    mnuVelikost = mnuNastaveni->addMenu(QStringLiteral("Velikost okna"));
+    mnuTajenky->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuVelikost = mnuNastaveni->addMenu(QStringLiteral("Velikost &okna"));
     mnuVelikost->setObjectName(QStringLiteral("mnuVelikost"));
+    mnuZvetsit = mnuVelikost->addAction(QStringLiteral("&Větší"), this, [this] { ZmenVelikost(+1); });
+    mnuZvetsit->setObjectName(QStringLiteral("mnuZvetsit"));
+    // Ctrl with + or =: on many keyboards + needs Shift, and = is the same key without it.
+    mnuZvetsit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuZmensit = mnuVelikost->addAction(QStringLiteral("&Menší"), this, [this] { ZmenVelikost(-1); });
+    mnuZmensit->setObjectName(QStringLiteral("mnuZmensit"));
+    mnuZmensit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    mnuVelikost->addSeparator();
     auto *velikosti = new QActionGroup(this);
     for (int volba : VolbyVelikosti) {
-        QAction *polozka = mnuVelikost->addAction(PopisVelikosti(volba), this, [this, volba] { NastavVelikost(volba); });
+        QAction *polozka = mnuVelikost->addAction(KlavesaVelikosti(volba), this, [this, volba] { NastavVelikost(volba); });
         polozka->setObjectName(QStringLiteral("mnuVelikost_%1").arg(volba));
         polozka->setCheckable(true);
         polozka->setChecked(volba == m_rozmery.Volba());
         velikosti->addAction(polozka);
         mnuVelikosti << polozka;
     }
+    mnuVelikosti.front()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
-    QMenu *mnuNapoveda = menuBar()->addMenu(QStringLiteral("Nápověda"));
+    mnuNapoveda = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
     mnuNapoveda->setObjectName(QStringLiteral("mnuNapoveda"));
-    mnuNavod = mnuNapoveda->addAction(QStringLiteral("Návod ke hře"), this, &frmHlavni::mnuNavod_Click);
+    mnuNavod = mnuNapoveda->addAction(QStringLiteral("&Návod ke hře"), this, &frmHlavni::mnuNavod_Click);
     mnuNavod->setObjectName(QStringLiteral("mnuNavod"));
     mnuNavod->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuOProgramu = mnuNapoveda->addAction(QStringLiteral("O programu..."), this, &frmHlavni::mnuOProgramu_Click);
+    mnuOProgramu = mnuNapoveda->addAction(QStringLiteral("&O programu..."), this, &frmHlavni::mnuOProgramu_Click);
     mnuOProgramu->setObjectName(QStringLiteral("mnuOProgramu"));
+
+    // Qt's menu bar has no key of its own under X11; a bare Alt reaches it without showing
+    // where it is. F10 opens the first menu, its caption highlighted.
+    mnuOtevritNabidku = new QAction(this);
+    mnuOtevritNabidku->setObjectName(QStringLiteral("mnuOtevritNabidku"));
+    mnuOtevritNabidku->setShortcut(QKeySequence(Qt::Key_F10));
+    connect(mnuOtevritNabidku, &QAction::triggered, this, [this] { menuBar()->setActiveAction(mnuHra->menuAction()); });
+    addAction(mnuOtevritNabidku);
 }
 
 void frmHlavni::NastavNahodu(words::ZasobaTajenek::NahodneCislo nahoda)
@@ -194,6 +231,7 @@ void frmHlavni::Zobraz()
     Form_Load();
     show();
     ZobrazVelikost(m_rozmery.PoZobrazeni());
+    m_ohlasitPoAktivaci = true;
     picProstor->setFocus();
 }
 
@@ -270,11 +308,25 @@ void frmHlavni::NastavVelikost(int volba)
     ZobrazVelikost(m_rozmery.NastavVolbu(volba));
 }
 
+void frmHlavni::ZmenVelikost(int krok)
+{
+    // Sizes the screen cannot hold all give the largest that fits: they are stepped over.
+    const int puvodni = m_rozmery.Volba();
+    const qreal meritko = m_rozmery.Meritko();
+    for (qsizetype i = VolbyVelikosti.indexOf(puvodni) + krok; i >= 0 && i < VolbyVelikosti.size(); i += krok) {
+        NastavVelikost(VolbyVelikosti.at(i));
+        if (m_rozmery.Meritko() != meritko)
+            return;
+    }
+    NastavVelikost(puvodni);
+}
+
 void frmHlavni::ZobrazVelikost(bool zmenena)
 {
     mnuVelikosti.at(VolbyVelikosti.indexOf(m_rozmery.Volba()))->setChecked(true);
     if (!zmenena)
         return;
+    platform::NastavMeritkoZprav(m_rozmery.Meritko());
     PrizpusobTajenku();
     m_frmSkore.NastavMeritko(m_rozmery.Meritko());
     // The double-size copies are checked only once a size that shows them is chosen.
@@ -347,12 +399,15 @@ void frmHlavni::ZobrazCast()
 {
     const int stadium = m_hra.Stadium();
     picScena[0]->setPicture(m_vzhled.Cast(stadium), m_vzhled.CastDvojita(stadium));
+    picScena[0]->setAccessibleDescription(game::PopisStadia(stadium));
     lblCast->setText(m_hra.TextChyb());
 }
 
 void frmHlavni::ZobrazTajenku()
 {
     lblTajenka->setText(m_hra.Zobrazeni());
+    // Read as letters and blanks, never as the symbols the label draws.
+    lblTajenka->setAccessibleName(game::TajenkaNahlas(m_hra.Zobrazeni()));
     PrizpusobTajenku();
 }
 
@@ -402,8 +457,12 @@ void frmHlavni::cmdPismeno_Click(int Index)
         break;
     case game::Hra::Vysledek::Chyba:
         ZobrazCast();
+        Ohlas(game::HlaseniTahu(m_hra, Index, vysledek));
         break;
-    default:
+    case game::Hra::Vysledek::Zasah:
+        Ohlas(game::HlaseniTahu(m_hra, Index, vysledek));
+        break;
+    case game::Hra::Vysledek::Nic:
         break;
     }
 }
@@ -412,6 +471,9 @@ void frmHlavni::StiskniPismeno(int Index)
 {
     if (!m_hra.JeHadano(Index))
         cmdPismeno_Click(Index);
+    else if (m_hra.StavHry() == game::Hra::Stav::VeHre)
+        // Nothing shows that a key did nothing; the player who cannot see is told.
+        Ohlas(game::HlaseniTahu(m_hra, Index, game::Hra::Vysledek::Nic));
 }
 
 void frmHlavni::ZpracujCekajiciUdalosti()
@@ -429,16 +491,22 @@ void frmHlavni::SlovoDokonceno()
                           platform::Tlacitka::OK});
     DalsiTajenka();
     ZobrazCast();
+    // The box was read out with the word solved; the next word is heard once it has gone.
+    OhlasTajenku();
 }
 
 void frmHlavni::KonecHry()
 {
     ZpracujCekajiciUdalosti();
-    const platform::Odpoved odpoved = platform::UkazZpravu(
-        {m_hra.ZpravaProhry(), QStringLiteral("Konec hry"), platform::Ikona::Informace, platform::Tlacitka::AnoNe});
-    if (odpoved == platform::Odpoved::Ano) {
+    platform::Zprava otazka{m_hra.ZpravaProhry(), QStringLiteral("Konec hry"), platform::Ikona::Informace,
+                            platform::Tlacitka::AnoNe};
+    // A stray Esc must not end the program: the question waits for Ano or Ne.
+    otazka.lzeZrusit = false;
+    otazka.vychozi = platform::Odpoved::Ano;
+    if (platform::UkazZpravu(otazka) == platform::Odpoved::Ano) {
         NabidniSkore(true);
         NovaHra();
+        OhlasTajenku();
         return;
     }
     close();
@@ -450,6 +518,11 @@ bool frmHlavni::eventFilter(QObject *objekt, QEvent *udalost)
 {
     if (objekt != picProstor)
         return QMainWindow::eventFilter(objekt, udalost);
+    if (udalost->type() == QEvent::FocusIn && m_ohlasitPoAktivaci && isActiveWindow()) {
+        m_ohlasitPoAktivaci = false;
+        // After the screen reader has presented the window and its focused panel.
+        QMetaObject::invokeMethod(this, &frmHlavni::OhlasTajenku, Qt::QueuedConnection);
+    }
     if (udalost->type() == QEvent::KeyPress) {
         auto *klavesa = static_cast<QKeyEvent *>(udalost);
         const bool ctrl = klavesa->modifiers().testFlag(Qt::ControlModifier);
@@ -497,6 +570,22 @@ void frmHlavni::mnuNova_Click()
 {
     NabidniSkore(true);
     NovaHra();
+    OhlasTajenku();
+}
+
+void frmHlavni::Ohlas(const QString &text)
+{
+    picProstor->Ohlas(text);
+}
+
+void frmHlavni::OhlasTajenku()
+{
+    Ohlas(game::HlaseniTajenky(m_hra));
+}
+
+void frmHlavni::mnuStav_Click()
+{
+    Ohlas(game::HlaseniStavu(m_hra));
 }
 
 void frmHlavni::mnuSkore_Click()
@@ -520,7 +609,7 @@ void frmHlavni::mnuVzhled_Click()
 
 void frmHlavni::mnuTajenky_Click()
 {
-    QPointer<words::frmTajenky> dialog = new words::frmTajenky(this);
+    QPointer<words::frmTajenky> dialog = new words::frmTajenky(this, m_rozmery.Meritko());
     dialog->exec();
     const bool ulozeno = dialog && dialog->Ulozeno();
     delete dialog;

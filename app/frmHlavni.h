@@ -3,6 +3,7 @@
 #include "app/RozmeryOkna.h"
 #include "appearance/AktivniVzhled.h"
 #include "game/Hra.h"
+#include "platform/HlasitaPlocha.h"
 #include "platform/JedinaKopie.h"
 #include "platform/Nastaveni.h"
 #include "scores/frmSkore.h"
@@ -64,23 +65,32 @@ public:
     const words::ZasobaTajenek &Zasoba() const { return m_zasoba; }
     scores::frmSkore &NejlepsiSkore() { return m_frmSkore; }
 
-    // Controls, addressed as the game addresses them.
-    platform::PictureBox *picProstor;
+    // Controls, addressed as the game addresses them. The keyboard sink also says what
+    // happened to a screen reader.
+    platform::HlasitaPlocha *picProstor;
     std::array<platform::PictureBox *, 2> picScena;
     QLabel *lblCast;
     QLabel *lblTajenka;
     QLabel *lblSkore;
     std::array<QPushButton *, PocetPismen> cmdPismeno;
 
+    QMenu *mnuHra;
     QAction *mnuNova;
     QAction *mnuSkore;
+    QAction *mnuStav;
     QAction *mnuKonec;
+    QMenu *mnuNastaveni;
     QAction *mnuVzhled;
     QAction *mnuTajenky;
     QMenu *mnuVelikost;
+    QAction *mnuZvetsit;
+    QAction *mnuZmensit;
     QList<QAction *> mnuVelikosti; // in the order of VolbyVelikosti
+    QMenu *mnuNapoveda;
     QAction *mnuNavod;
     QAction *mnuOProgramu;
+    // F10 opens the first menu, as on the desktops the game runs on.
+    QAction *mnuOtevritNabidku;
 
     static QString TextOProgramu();
 
@@ -119,6 +129,13 @@ private:
     void picProstor_KeyPress(const QString &text);
     void picProstor_KeyUp(int klavesa, bool ctrl);
 
+    // What the screen reader says: the guess's result, a new word, the state.
+    void Ohlas(const QString &text);
+    void OhlasTajenku();
+    void mnuStav_Click();
+    // One size larger (+1) or smaller (-1) than the window has now.
+    void ZmenVelikost(int krok);
+
     void mnuNova_Click();
     void mnuSkore_Click();
     void mnuVzhled_Click();
@@ -135,6 +152,8 @@ private:
     platform::SouborNastaveni m_nastaveni;
     RozmeryOkna m_rozmery;
     bool m_uzavreno = false;
+    // The first word is spoken once the window has the keyboard: before, nobody hears it.
+    bool m_ohlasitPoAktivaci = false;
 };
 
 } // namespace app

@@ -290,8 +290,8 @@ new_window() {
 }
 
 # Opens a menu of the menu bar by a click on its caption (x within the window), waits for it,
-# picks an item with the arrow keys and Return (the menus have no letters of their own), and
-# waits until the menu has closed.
+# picks an item with the arrow keys and Return (as a mouse player would; the access keys are
+# tested on their own), and waits until the menu has closed.
 menu() {
     local x=$1
     shift

@@ -235,12 +235,18 @@ case_alt_letters() {
     shot 0 0 473 249 scene-before
     shot 0 249 340 48 word-before
     focus "$MAIN" || { fail "the main window did not take the focus"; return; }
-    xdotool key alt+h alt+n alt+a
+    # Alt+H is the menu Hra's access key: it opens the menu, and Esc twice leaves the menu bar.
+    BEFORE=$(others)
+    xdotool key alt+h
+    wait_until "$CHANGE_TIMEOUT" new_window || { fail "Alt+H did not open the menu Hra"; return; }
+    xdotool key --delay 40 Escape Escape
+    wait_until "$CHANGE_TIMEOUT" is_gone "$POPUP" || { fail "the menu Hra stayed after Esc"; return; }
+    xdotool key alt+a
     type_keys "a" || { fail "the main window did not take the focus"; return; }
     # The plain a comes after the Alt keys: once it shows, the game has dealt with them.
     changed_shot 0 249 340 48 word-a word-before || { fail "a plain a after the Alt keys did not uncover A"; return; }
     shot 0 0 473 249 scene-after-alt
-    same_picture scene-before scene-after-alt || { fail "Alt+H, Alt+N or Alt+A counted as a miss"; return; }
+    same_picture scene-before scene-after-alt || { fail "Alt+H or Alt+A counted as a miss"; return; }
     # Alt with a letter of the word uncovers nothing; a plain miss after it marks the moment.
     xdotool key alt+p
     type_keys "x" || { fail "the main window did not take the focus"; return; }
@@ -249,7 +255,7 @@ case_alt_letters() {
     same_picture word-a word-after-alt-p || { fail "Alt+P uncovered P"; return; }
     quit_by_menu || { fail "Konec could not be chosen"; return; }
     finished $PID && [ "$STATUS" -eq 0 ] || { fail "close failed ($STATUS)"; return; }
-    ok "Alt+H, Alt+N and Alt+A count no miss, Alt+P uncovers nothing; plain a and x still guess"
+    ok "Alt+H opens the menu Hra and counts no miss, nor does Alt+A; Alt+P uncovers nothing; plain a and x still guess"
 }
 
 case_held_hint() {

@@ -1,6 +1,9 @@
 #include "Fixture.h"
 #include "app/frmHlavni.h"
 #include "app/frmNavod.h"
+#include "appearance/frmVzhled.h"
+#include "game/Hlaseni.h"
+#include "words/frmTajenky.h"
 #include "platform/JedinaKopie.h"
 #include "platform/Klavesy.h"
 #include "platform/PictureBox.h"
@@ -11,7 +14,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -124,6 +129,19 @@ private slots:
     void altSPismenemNehada();
     void opakovaniKlavesyNeukonciNapovedu();
     void skryteOknoHada();
+    void ohlasTahu();
+    void ohlasNoveTajenky_data();
+    void ohlasNoveTajenky();
+    void prvniTajenkaPoAktivaci();
+    void stavNaF2();
+    void pristupoveKlavesy();
+    void f10OteviraNabidku();
+    void zkratky_data();
+    void zkratky();
+    void velikostZKlavesnice();
+    void napovedaNeniZkratkou();
+    void konecHryCekaNaOdpoved();
+    void zpravyVeVelikostiOkna();
 };
 
 // Tests end with hide() rather than close(): a close would offer the score to the table.
@@ -174,9 +192,13 @@ void TestHlavniOkno::rozvrzeni()
     QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
     QCOMPARE(fixture.Zpravy.size(), 0);
 
-    // A screen reader can tell the letters, the word, the score and the misses.
+    // A screen reader can tell the letters, the word (spelled, its blanks as words), the
+    // score, the misses and what the scene shows.
     QCOMPARE(QAccessible::queryAccessibleInterface(okno->cmdPismeno[4])->text(QAccessible::Name), QStringLiteral("Písmeno E"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblTajenka)->text(QAccessible::Name), QStringLiteral("S _ _ _ O"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblTajenka)->text(QAccessible::Name),
+             QStringLiteral("S, prázdné, prázdné, prázdné, O"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(okno->picScena[0])->text(QAccessible::Description),
+             QStringLiteral("Šibenice ještě nestojí."));
     QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblSkore)->text(QAccessible::Name), QStringLiteral("Skóre: 0"));
     QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblCast)->text(QAccessible::Name), QStringLiteral("0 / 9"));
     QCOMPARE(QAccessible::queryAccessibleInterface(okno->lblCast)->text(QAccessible::Description), QStringLiteral("Chyby"));
@@ -572,26 +594,51 @@ void TestHlavniOkno::nepouzitelnyZamek()
 
 void TestHlavniOkno::nabidky()
 {
-    // The menu bar has the designed captions in order.
+    // The menu bar has the designed captions in order, each menu and item with an access key
+    // that only underlines, and the shortcuts listed beside the items.
     Fixture fixture;
     auto okno = fixture.Okno();
     QStringList nabidky;
     for (QAction *nabidka : okno->menuBar()->actions()) {
         QStringList polozky;
-        for (QAction *polozka : nabidka->menu()->actions())
-            polozky << (polozka->isSeparator() ? QStringLiteral("-") : polozka->text());
+        for (QAction *polozka : nabidka->menu()->actions()) {
+            const QString zkratka = polozka->shortcut().toString();
+            polozky << (polozka->isSeparator() ? QStringLiteral("-")
+                                                : polozka->text() + (zkratka.isEmpty() ? QString() : " (" + zkratka + ")"));
+        }
         nabidky << nabidka->text() + ": " + polozky.join(", ");
     }
-    QCOMPARE(nabidky, (QStringList{"Hra: Nová, Nejlepší skóre, -, Konec", "Nastavení: Vzhled..., Tajenky..., Velikost okna",
-                                   "Nápověda: Návod ke hře, O programu..."}));
-    QCOMPARE(okno->mnuNova->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-    QCOMPARE(okno->mnuKonec->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-    QCOMPARE(okno->mnuNavod->shortcut(), QKeySequence(QStringLiteral("F1")));
+    QCOMPARE(nabidky, (QStringList{"&Hra: &Nová (Ctrl+N), Nejlepší &skóre (Ctrl+H), S&tav hry (F2), -, &Konec (Ctrl+Q)",
+                                   "&Nastavení: &Vzhled... (Ctrl+Shift+A), &Tajenky... (Ctrl+T), Velikost &okna",
+                                   "Nápo&věda: &Návod ke hře (F1), &O programu..."}));
     QStringList velikosti;
-    for (QAction *polozka : okno->mnuVelikost->actions())
-        velikosti << polozka->text();
-    QCOMPARE(velikosti, (QStringList{"100\u00a0%", "125\u00a0%", "150\u00a0%", "200\u00a0%", "250\u00a0%", "300\u00a0%",
-                                     "Největší, která se vejde"}));
+    for (QAction *polozka : okno->mnuVelikost->actions()) {
+        const QString zkratka = polozka->shortcut().toString();
+        velikosti << (polozka->isSeparator() ? QStringLiteral("-")
+                                              : polozka->text() + (zkratka.isEmpty() ? QString() : " (" + zkratka + ")"));
+    }
+    QCOMPARE(velikosti, (QStringList{"&Větší (Ctrl++)", "&Menší (Ctrl+-)", "-", "&100\u00a0% (Ctrl+0)", "1&25\u00a0%",
+                                     "1&50\u00a0%", "2&00\u00a0%", "2&50\u00a0%", "&300\u00a0%", "&Největší, která se vejde"}));
+
+    // Within a menu no two items share a key, so one key press chooses; only the sizes 150
+    // and 250 share their 5.
+    QList<QMenu *> vsechny{okno->mnuHra, okno->mnuNastaveni, okno->mnuNapoveda};
+    for (QMenu *nabidka : vsechny) {
+        QList<QKeySequence> klavesy;
+        for (QAction *polozka : nabidka->actions()) {
+            if (polozka->isSeparator())
+                continue;
+            const QKeySequence klavesa = QKeySequence::mnemonic(polozka->text());
+            QVERIFY2(!klavesa.isEmpty(), qPrintable(polozka->text()));
+            QVERIFY2(!klavesy.contains(klavesa), qPrintable(polozka->text()));
+            klavesy << klavesa;
+        }
+    }
+    QList<QKeySequence> lista;
+    for (QAction *nabidka : okno->menuBar()->actions())
+        lista << QKeySequence::mnemonic(nabidka->text());
+    QCOMPARE(lista, (QList<QKeySequence>{QKeySequence(Qt::ALT | Qt::Key_H), QKeySequence(Qt::ALT | Qt::Key_N),
+                                          QKeySequence(Qt::ALT | Qt::Key_V)}));
 }
 
 void TestHlavniOkno::ctrlNJeNova()
@@ -707,7 +754,7 @@ void TestHlavniOkno::velikostOkna()
     const int vyskaNabidky = okno->menuBar()->height();
     okno->NastavVelikost(200);
     QCOMPARE(okno->Meritko(), 2.0);
-    QCOMPARE(okno->mnuVelikost->actions().at(3)->isChecked(), true);
+    QCOMPARE(okno->mnuVelikosti.at(3)->isChecked(), true);
     QCOMPARE(okno->picProstor->size(), QSize(948, 750));
     QCOMPARE(okno->picScena[1]->geometry(), QRect(0, 498, 946, 244));
     QCOMPARE(okno->lblTajenka->geometry(), QRect(32, 12, 626, 82));
@@ -897,6 +944,343 @@ void TestHlavniOkno::nejdelsiFrazeSeVejde()
     okno->NastavVelikost(volba);
     QCOMPARE(okno->Meritko(), qMin(volba / 100.0, 2.73)); // 1920 x 1080: 300 % does not fit
     QCOMPARE(okno->lblTajenka->font().pointSizeF(), 12.0 * okno->Meritko());
+    okno->hide();
+}
+
+void TestHlavniOkno::ohlasTahu()
+{
+    // Each guess is spoken once the window shows it: the letter, hit or miss, the word as it
+    // now stands with its blanks as words, the misses; a letter guessed before says so.
+    Fixture fixture({"ŽLUTÁ LIŠKA"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    Napis(*okno, "x");
+    QCOMPARE(okno->picProstor->PosledniOhlas(),
+             QStringLiteral("Písmeno X, chyba. Ž, prázdné, prázdné, prázdné, prázdné, mezera, prázdné, prázdné, prázdné, "
+                            "prázdné, A. Chyby 1 z 9."));
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("1 / 9"));
+    Napis(*okno, "l");
+    QCOMPARE(okno->picProstor->PosledniOhlas(),
+             QStringLiteral("Písmeno L, zásah. Ž, L, prázdné, prázdné, prázdné, mezera, L, prázdné, prázdné, prázdné, A. "
+                            "Chyby 1 z 9."));
+    Klik(*okno, 'A');
+    QCOMPARE(okno->picProstor->PosledniOhlas(),
+             QStringLiteral("Písmeno A, zásah. Ž, L, prázdné, prázdné, Á, mezera, L, prázdné, prázdné, prázdné, A. "
+                            "Chyby 1 z 9."));
+    Napis(*okno, "á");
+    QCOMPARE(okno->picProstor->PosledniOhlas(), QStringLiteral("Písmeno A už bylo hádáno."));
+    QCOMPARE(okno->Hra().Chyby(), qint16(1));
+    // The word's label is read the same way; what the window draws stays as designed.
+    QCOMPARE(okno->lblTajenka->text(), QStringLiteral("Ž L _ _ Á   L _ _ _ A"));
+    QCOMPARE(okno->lblTajenka->accessibleName(),
+             QStringLiteral("Ž, L, prázdné, prázdné, Á, mezera, L, prázdné, prázdné, prázdné, A"));
+    QCOMPARE(okno->picScena[0]->accessibleDescription(), QStringLiteral("Stojí podstavec šibenice."));
+    QCOMPARE(QApplication::focusWidget(), okno->picProstor);
+    okno->hide();
+}
+
+void TestHlavniOkno::ohlasNoveTajenky_data()
+{
+    QTest::addColumn<QString>("cesta");
+    QTest::newRow("a solved word") << "vyreseno";
+    QTest::newRow("the last word: the supply renewed") << "vycerpano";
+    QTest::newRow("Ano after the tenth miss") << "prohra";
+    QTest::newRow("Nová") << "nova";
+}
+
+void TestHlavniOkno::ohlasNoveTajenky()
+{
+    // A new word is spoken when the boxes that end the last one have gone, never while a box
+    // is being read.
+    QFETCH(QString, cesta);
+    Fixture fixture({"PES", "KOZA"});
+    auto okno = fixture.Okno({0.2f, 0.9f, 0.2f});
+    okno->Zobraz();
+    QCOMPARE(okno->Hra().Tajenka(), QStringLiteral("PES"));
+    QStringList ohlasyPriZpravach;
+    NastavOdpovidac([&](const Zprava &zprava) {
+        fixture.Zpravy.append(zprava);
+        ohlasyPriZpravach << okno->picProstor->PosledniOhlas();
+        return zprava.tlacitka == Tlacitka::OK ? Odpoved::OK : Odpoved::Ano;
+    });
+    okno->picProstor->Ohlas(QStringLiteral("před"));
+    QString ocekavana = QStringLiteral("Nová tajenka. K, prázdné, prázdné, A.");
+    if (cesta == QLatin1String("vyreseno")) {
+        Klik(*okno, 'E');
+        QCOMPARE(fixture.Tituly(), QStringList{"Slovo dokončeno"});
+    } else if (cesta == QLatin1String("vycerpano")) {
+        Hadej(*okno, "EOZ");
+        QCOMPARE(fixture.Tituly(), (QStringList{"Slovo dokončeno", "Slovo dokončeno", "Vyčerpaná zásoba"}));
+        ocekavana = QStringLiteral("Nová tajenka. P, prázdné, S.");
+    } else if (cesta == QLatin1String("prohra")) {
+        Hadej(*okno, "ABCDFGHIJK");
+        QCOMPARE(fixture.Tituly(), QStringList{"Konec hry"});
+    } else {
+        okno->mnuNova->trigger();
+    }
+    QVERIFY2(!ohlasyPriZpravach.contains(ocekavana), "the new word waits until the box has gone");
+    QCOMPARE(okno->picProstor->PosledniOhlas(), ocekavana);
+    QCOMPARE(okno->Hra().Zobrazeni(), cesta == QLatin1String("vycerpano") ? QStringLiteral("P _ S")
+                                                                          : QStringLiteral("K _ _ A"));
+    okno->hide();
+}
+
+void TestHlavniOkno::prvniTajenkaPoAktivaci()
+{
+    // The first word is spoken once the window has the keyboard, after the screen reader has
+    // presented the window.
+    Fixture fixture({"KOZA"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QTRY_COMPARE(okno->picProstor->PosledniOhlas(), QStringLiteral("Nová tajenka. K, prázdné, prázdné, A."));
+    // Once only: coming back to the window later says nothing new.
+    okno->picProstor->Ohlas(QStringLiteral("jiný"));
+    okno->cmdPismeno[1]->setFocus();
+    okno->picScena[0]->setFocus();
+    QCOMPARE(QApplication::focusWidget(), okno->picProstor);
+    QCoreApplication::processEvents();
+    QCOMPARE(okno->picProstor->PosledniOhlas(), QStringLiteral("jiný"));
+    okno->hide();
+}
+
+void TestHlavniOkno::stavNaF2()
+{
+    // F2 says the state at any time (score, misses, the word, the scene in words) and is no
+    // guess; the menu offers it too.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    Hadej(*okno, "OBCD");
+    QTest::keyClick(okno->picProstor, Qt::Key_F2);
+    QCOMPARE(okno->picProstor->PosledniOhlas(),
+             QStringLiteral("Skóre 0. Chyby 3 z 9. Tajenka, K, O, prázdné, O, prázdné, prázdné, prázdné, T. Sloup nese trám."));
+    QCOMPARE(okno->Hra().Chyby(), qint16(3));
+    okno->picProstor->Ohlas(QString());
+    okno->mnuStav->trigger();
+    QCOMPARE(okno->picProstor->PosledniOhlas(), game::HlaseniStavu(okno->Hra()));
+    okno->hide();
+}
+
+void TestHlavniOkno::pristupoveKlavesy()
+{
+    // Alt with a menu's key opens it and guesses nothing; a letter in the open menu chooses
+    // its item and never reaches the game.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    Klik(*okno, 'Z');
+    QCOMPARE(okno->Hra().Chyby(), qint16(1));
+    QTest::keyClick(okno.get(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(okno->mnuHra->isVisible());
+    QCOMPARE(okno->Hra().Chyby(), qint16(1));
+    QVERIFY(!okno->Hra().JeHadano(7));
+    QTest::keyClick(okno->mnuHra, Qt::Key_N);
+    QTRY_VERIFY(!okno->mnuHra->isVisible());
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
+    QVERIFY2(!okno->Hra().JeHadano(13) && !okno->Hra().JeHadano(25), "Nová started a new game, N was no guess");
+
+    QTest::keyClick(okno.get(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(okno->mnuNastaveni->isVisible());
+    QTest::keyClick(okno->mnuNastaveni, Qt::Key_Escape);
+    QTRY_VERIFY(!okno->mnuNastaveni->isVisible());
+    QTest::keyClick(okno->menuBar(), Qt::Key_Escape);
+    QTest::keyClick(okno.get(), Qt::Key_V, Qt::AltModifier);
+    QTRY_VERIFY(okno->mnuNapoveda->isVisible());
+    QTest::keyClick(okno->mnuNapoveda, Qt::Key_Escape);
+    QTRY_VERIFY(!okno->mnuNapoveda->isVisible());
+    QTest::keyClick(okno->menuBar(), Qt::Key_Escape);
+    QVERIFY(!okno->Hra().JeHadano(21));
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
+    okno->hide();
+}
+
+void TestHlavniOkno::f10OteviraNabidku()
+{
+    // F10 opens the first menu, its caption drawn highlighted on the menu bar.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    const QRect hra = okno->menuBar()->actionGeometry(okno->mnuHra->menuAction());
+    const QImage predtim = okno->menuBar()->grab(hra).toImage();
+    QTest::keyClick(okno->picProstor, Qt::Key_F10);
+    QTRY_VERIFY(okno->mnuHra->isVisible());
+    QCOMPARE(okno->menuBar()->activeAction(), okno->mnuHra->menuAction());
+    QCOMPARE(okno->mnuHra->activeAction(), nullptr);
+    const QImage potom = okno->menuBar()->grab(hra).toImage();
+    QVERIFY2(potom != predtim, "the caption Hra looks highlighted");
+    QTest::keyClick(okno->mnuHra, Qt::Key_Down);
+    QCOMPARE(okno->mnuHra->activeAction(), okno->mnuNova);
+    QTest::keyClick(okno->mnuHra, Qt::Key_Escape);
+    QTRY_VERIFY(!okno->mnuHra->isVisible());
+    QTest::keyClick(okno->menuBar(), Qt::Key_Escape);
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
+    okno->hide();
+}
+
+void TestHlavniOkno::zkratky_data()
+{
+    QTest::addColumn<int>("klavesa");
+    QTest::addColumn<int>("modifikatory");
+    QTest::addColumn<QString>("okno");
+    QTest::newRow("Ctrl+H: the high-score table") << int(Qt::Key_H) << int(Qt::ControlModifier) << "frmSkore";
+    QTest::newRow("Ctrl+Shift+A: the appearance chooser") << int(Qt::Key_A) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                                         << "frmVzhled";
+    QTest::newRow("Ctrl+T: the word list") << int(Qt::Key_T) << int(Qt::ControlModifier) << "frmTajenky";
+    QTest::newRow("F1: the guide") << int(Qt::Key_F1) << int(Qt::NoModifier) << "frmNavod";
+}
+
+void TestHlavniOkno::zkratky()
+{
+    // Each shortcut opens its window from the keyboard sink, and none of them is a guess.
+    QFETCH(int, klavesa);
+    QFETCH(int, modifikatory);
+    QFETCH(QString, okno);
+    Fixture fixture({"KOLOVRAT"});
+    auto hlavni = fixture.Okno();
+    hlavni->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(hlavni.get()));
+    QString otevreno;
+    SModalnimDialogem([&](QWidget *dialog) {
+        if (qobject_cast<scores::frmSkore::Okno *>(dialog))
+            otevreno = QStringLiteral("frmSkore");
+        else if (qobject_cast<appearance::frmVzhled *>(dialog))
+            otevreno = QStringLiteral("frmVzhled");
+        else if (qobject_cast<words::frmTajenky *>(dialog))
+            otevreno = QStringLiteral("frmTajenky");
+        else if (qobject_cast<frmNavod *>(dialog))
+            otevreno = QStringLiteral("frmNavod");
+        else
+            otevreno = dialog->metaObject()->className();
+    });
+    QTest::keyClick(hlavni->picProstor, Qt::Key(klavesa), Qt::KeyboardModifiers(modifikatory));
+    QCOMPARE(otevreno, okno);
+    QCOMPARE(hlavni->Hra().Chyby(), qint16(0));
+    QVERIFY(SkryteIndexy(*hlavni).isEmpty());
+    hlavni->hide();
+}
+
+void TestHlavniOkno::velikostZKlavesnice()
+{
+    // Ctrl with + (or =) and - step through the sizes, Ctrl+0 goes back to 100 %; a size the
+    // screen cannot hold is stepped over, and beyond the ends nothing changes.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QTest::keyClick(okno->picProstor, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(okno->VolbaVelikosti(), 100);
+    QTest::keyClick(okno->picProstor, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(okno->VolbaVelikosti(), 125);
+    QTest::keyClick(okno->picProstor, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(okno->VolbaVelikosti(), 150);
+    QVERIFY(okno->mnuVelikosti.at(2)->isChecked());
+    QTest::keyClick(okno->picProstor, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(okno->VolbaVelikosti(), 125);
+    QCOMPARE(okno->Meritko(), 1.25);
+    QTest::keyClick(okno->picProstor, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(okno->VolbaVelikosti(), 100);
+    QCOMPARE(okno->Meritko(), 1.0);
+    // 1920 x 1080: 300 % is drawn at the largest that fits, and there is nothing larger.
+    okno->NastavVelikost(250);
+    QTest::keyClick(okno->picProstor, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(okno->VolbaVelikosti(), 300);
+    const qreal nejvetsi = okno->Meritko();
+    QVERIFY(nejvetsi > 2.5);
+    QTest::keyClick(okno->picProstor, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(okno->VolbaVelikosti(), 300);
+    okno->NastavVelikost(Nejvetsi);
+    QTest::keyClick(okno->picProstor, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(okno->VolbaVelikosti(), 250);
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
+    QVERIFY(SkryteIndexy(*okno).isEmpty());
+    okno->NastavVelikost(100);
+    okno->hide();
+}
+
+void TestHlavniOkno::napovedaNeniZkratkou()
+{
+    // The hint's keys held with Ctrl reach the game through the keyboard's whole path: no
+    // shortcut takes Ctrl with K, O, L or V.
+    Fixture fixture({"KOLOVRAT"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    QVERIFY(QTest::qWaitForWindowActive(okno.get()));
+    QTest::keyPress(okno->picProstor, Qt::Key_Control, Qt::ControlModifier);
+    for (Qt::Key klavesa : {Qt::Key_K, Qt::Key_O, Qt::Key_L, Qt::Key_V})
+        QTest::keyPress(okno->picProstor, klavesa, Qt::ControlModifier);
+    QCOMPARE(CerveneIndexy(*okno), (QList<int>{0, 11, 14, 17, 21}));
+    for (Qt::Key klavesa : {Qt::Key_V, Qt::Key_L, Qt::Key_O, Qt::Key_K})
+        QTest::keyRelease(okno->picProstor, klavesa, Qt::ControlModifier);
+    QTest::keyRelease(okno->picProstor, Qt::Key_Control, Qt::NoModifier);
+    QVERIFY(CerveneIndexy(*okno).isEmpty());
+    QVERIFY(SkryteIndexy(*okno).isEmpty());
+    okno->hide();
+}
+
+void TestHlavniOkno::konecHryCekaNaOdpoved()
+{
+    // On "Konec hry" Esc and the close box do nothing: the question waits for Ano or Ne, and
+    // Enter answers Ano, which plays on.
+    Fixture fixture({"KOZA"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    Hadej(*okno, "BCDEFGHIJ");
+    NastavOdpovidac({});
+    bool poEsc = false;
+    bool poZavreni = false;
+    QString text;
+    SModalnimDialogem([&](QWidget *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+        poEsc = box->isVisible();
+        box->close();
+        poZavreni = box->isVisible();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    Klik(*okno, 'L');
+    QVERIFY2(poEsc, "Esc left the question open");
+    QVERIFY2(poZavreni, "the close box left the question open");
+    QCOMPARE(text, QStringLiteral("KONEC HRY - nebylo uhodnuto \"KOZA\".\n\nChcete hrát novou hru?"));
+    QVERIFY(okno->isVisible());
+    QCOMPARE(okno->Hra().Chyby(), qint16(0));
+    QCOMPARE(okno->lblCast->text(), QStringLiteral("0 / 9"));
+    okno->hide();
+}
+
+void TestHlavniOkno::zpravyVeVelikostiOkna()
+{
+    // At 200 % the message boxes and the word list window are drawn with type twice the
+    // desktop's, as the main window is.
+    Fixture fixture({"KOZA"});
+    auto okno = fixture.Okno();
+    okno->Zobraz();
+    okno->NastavVelikost(200);
+    NastavOdpovidac({});
+    const qreal pismo = QApplication::font().pointSizeF();
+    qreal vOkne = 0;
+    SModalnimDialogem([&](QWidget *dialog) { vOkne = dialog->font().pointSizeF(); });
+    okno->mnuOProgramu->trigger();
+    QCOMPARE(vOkne, 2 * pismo);
+    vOkne = 0;
+    SModalnimDialogem([&](QWidget *dialog) {
+        if (qobject_cast<words::frmTajenky *>(dialog))
+            vOkne = dialog->font().pointSizeF();
+    });
+    okno->mnuTajenky->trigger();
+    QCOMPARE(vOkne, 2 * pismo);
+    // Back at 100 % the boxes are the desktop's size again.
+    okno->NastavVelikost(100);
+    vOkne = 0;
+    SModalnimDialogem([&](QWidget *dialog) { vOkne = dialog->font().pointSizeF(); });
+    okno->mnuOProgramu->trigger();
+    QCOMPARE(vOkne, pismo);
     okno->hide();
 }
 

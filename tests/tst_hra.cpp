@@ -1,5 +1,6 @@
 #include "game/Abeceda.h"
 #include "game/Bodovani.h"
+#include "game/Hlaseni.h"
 #include "game/Hra.h"
 #include "game/Klavesnice.h"
 #include "game/Obtiznost.h"
@@ -45,6 +46,15 @@ private slots:
     void znakySCtrl();
     void napovedaHry();
     void napovedaPocitanaUvolneni();
+    void tajenkaNahlas_data();
+    void tajenkaNahlas();
+    void hlaseniTahu_data();
+    void hlaseniTahu();
+    void hlaseniStavu_data();
+    void hlaseniStavu();
+    void hlaseniTajenky_data();
+    void hlaseniTajenky();
+    void popisyStadii();
 };
 
 void TestHra::odstranDiakritiku_data()
@@ -544,6 +554,134 @@ void TestHra::napovedaPocitanaUvolneni()
     for (int klavesa : {Qt::Key_O, Qt::Key_L, Qt::Key_V})
         hra.KlavesaDolu(klavesa, true);
     QVERIFY2(hra.JeCervene(14), "K's flag stayed set");
+}
+
+void TestHra::tajenkaNahlas_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<QString>("odkryto"); // letters guessed before it is read
+    QTest::addColumn<QString>("nahlas");
+    QTest::newRow("a new word") << "SLOVO" << "" << "S, prázdné, prázdné, prázdné, O";
+    QTest::newRow("the gap of a phrase is a word") << "SAMEC VLKA" << ""
+                                                  << "S, prázdné, prázdné, prázdné, prázdné, mezera, prázdné, prázdné, prázdné, A";
+    QTest::newRow("uncovered letters with their accents") << "ŘEŽŮ" << "EZ" << "Ř, E, Ž, Ů";
+    QTest::newRow("a guess inside a phrase") << "MALÝ PES" << "ALE" << "M, A, L, prázdné, mezera, prázdné, E, S";
+    QTest::newRow("solved") << "PES" << "E" << "P, E, S";
+}
+
+void TestHra::tajenkaNahlas()
+{
+    // The word is spelled: its letters as letters, a hidden one and the gap between words as
+    // words, a comma after each, nothing of the underscores the window draws.
+    QFETCH(QString, tajenka);
+    QFETCH(QString, odkryto);
+    QFETCH(QString, nahlas);
+    Hra hra;
+    hra.NovaTajenka(tajenka);
+    for (QChar pismeno : odkryto)
+        hra.Hadej(pismeno.unicode() - u'A');
+    QCOMPARE(TajenkaNahlas(hra.Zobrazeni()), nahlas);
+    QVERIFY(!TajenkaNahlas(hra.Zobrazeni()).contains(QLatin1Char('_')));
+}
+
+void TestHra::hlaseniTahu_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<QString>("tahy"); // the letters guessed; the last one is reported
+    QTest::addColumn<QString>("hlaseni");
+    QTest::newRow("a hit") << "KOZA" << "O" << "Písmeno O, zásah. K, O, prázdné, A. Chyby 0 z 9.";
+    QTest::newRow("a miss after a hit") << "KOZA" << "OX" << "Písmeno X, chyba. K, O, prázdné, A. Chyby 1 z 9.";
+    QTest::newRow("a hit in a phrase")
+        << "ŽLUTÁ LIŠKA" << "L" << "Písmeno L, zásah. Ž, L, prázdné, prázdné, prázdné, mezera, L, prázdné, prázdné, prázdné, A. Chyby 0 z 9.";
+    QTest::newRow("a hit shows the accented letter")
+        << "ŽLUTÁ LIŠKA" << "A" << "Písmeno A, zásah. Ž, prázdné, prázdné, prázdné, Á, mezera, prázdné, prázdné, prázdné, prázdné, A. Chyby 0 z 9.";
+    QTest::newRow("the ninth miss") << "KOZA" << "BCDEFGHIJ" << "Písmeno J, chyba. K, prázdné, prázdné, A. Chyby 9 z 9.";
+    QTest::newRow("the solving letter") << "KOZA" << "OZ" << "Písmeno Z, zásah, tajenka je uhodnuta.";
+    QTest::newRow("the tenth miss") << "KOZA" << "BCDEFGHIJL" << "Písmeno L, desátá chyba, konec hry.";
+    QTest::newRow("a letter guessed before") << "KOZA" << "OO" << "Písmeno O už bylo hádáno.";
+}
+
+void TestHra::hlaseniTahu()
+{
+    // The result of a guess as it is spoken: the letter, hit or miss, the word as it now
+    // stands and the misses so far.
+    QFETCH(QString, tajenka);
+    QFETCH(QString, tahy);
+    QFETCH(QString, hlaseni);
+    Hra hra;
+    hra.NovaTajenka(tajenka);
+    Hra::Vysledek vysledek = Hra::Vysledek::Nic;
+    for (QChar pismeno : tahy)
+        vysledek = hra.Hadej(pismeno.unicode() - u'A');
+    QCOMPARE(HlaseniTahu(hra, tahy.back().unicode() - u'A', vysledek), hlaseni);
+}
+
+void TestHra::hlaseniStavu_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<int>("body");
+    QTest::addColumn<QString>("tahy");
+    QTest::addColumn<QString>("napoveda");
+    QTest::addColumn<QString>("hlaseni");
+    QTest::newRow("a new word")
+        << "KOZA" << 0 << "" << "" << "Skóre 0. Chyby 0 z 9. Tajenka, K, prázdné, prázdné, A. Šibenice ještě nestojí.";
+    QTest::newRow("three misses")
+        << "KOLOVRAT" << 120 << "OBCD" << "" << "Skóre 80. Chyby 3 z 9. Tajenka, K, O, prázdné, O, prázdné, prázdné, prázdné, T. Sloup nese trám.";
+    QTest::newRow("nine misses")
+        << "KOZA" << 0 << "BCDEFGHIJ" << "" << "Skóre 0. Chyby 9 z 9. Tajenka, K, prázdné, prázdné, A. Oběšenec je celý, další chyba ukončí hru.";
+    QTest::newRow("with a clue")
+        << "KOZA" << 0 << "" << "Téma Zvířata" << "Skóre 0. Chyby 0 z 9. Téma Zvířata. Tajenka, K, prázdné, prázdné, A. Šibenice ještě nestojí.";
+}
+
+void TestHra::hlaseniStavu()
+{
+    // The state said again at any time: score, misses of nine, the word, the scene in words.
+    QFETCH(QString, tajenka);
+    QFETCH(int, body);
+    QFETCH(QString, tahy);
+    QFETCH(QString, napoveda);
+    QFETCH(QString, hlaseni);
+    Hra hra;
+    hra.NovaHra();
+    hra.NovaTajenka(tajenka);
+    hra.PrictiBody(qint16(body));
+    for (QChar pismeno : tahy)
+        hra.Hadej(pismeno.unicode() - u'A');
+    QCOMPARE(HlaseniStavu(hra, napoveda), hlaseni);
+}
+
+void TestHra::hlaseniTajenky_data()
+{
+    QTest::addColumn<QString>("napoveda");
+    QTest::addColumn<QString>("hlaseni");
+    QTest::newRow("no clue") << "" << "Nová tajenka. K, prázdné, prázdné, A.";
+    QTest::newRow("a clue") << "Téma Zvířata" << "Nová tajenka. Téma Zvířata. K, prázdné, prázdné, A.";
+    QTest::newRow("a clue with its own full stop") << "Má rohy." << "Nová tajenka. Má rohy. K, prázdné, prázdné, A.";
+    QTest::newRow("a clue that asks") << "Kdo mečí?" << "Nová tajenka. Kdo mečí? K, prázdné, prázdné, A.";
+}
+
+void TestHra::hlaseniTajenky()
+{
+    // A new word is spoken as it starts, after its clue when it has one.
+    QFETCH(QString, napoveda);
+    QFETCH(QString, hlaseni);
+    Hra hra;
+    hra.NovaTajenka(QStringLiteral("KOZA"));
+    QCOMPARE(HlaseniTajenky(hra, napoveda), hlaseni);
+}
+
+void TestHra::popisyStadii()
+{
+    // Each stage of the scene is told apart by ear, and a stage beyond the ends is the end.
+    QStringList popisy;
+    for (int stadium = 0; stadium < PocetStadii; ++stadium) {
+        const QString popis = PopisStadia(stadium);
+        QVERIFY2(popis.endsWith(QLatin1Char('.')), qPrintable(popis));
+        QVERIFY2(!popisy.contains(popis), qPrintable(popis));
+        popisy << popis;
+    }
+    QCOMPARE(PopisStadia(-1), popisy.front());
+    QCOMPARE(PopisStadia(PocetStadii), popisy.back());
 }
 
 QTEST_GUILESS_MAIN(TestHra)
