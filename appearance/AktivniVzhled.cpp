@@ -42,35 +42,46 @@ QPixmap NactiDvojity(const QString &cesta, const QSize &velikost)
 
 } // namespace
 
-std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvojite)
+std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvojite, int stadium)
 {
     const QString slozka = SlozkaVzhledu(nazev);
     struct Obraz
     {
         QString soubor;
         QSize velikost;
+        bool ukazany = false; // shown as soon as the load is done
         QFuture<QImage> jednoduchy;
         QFuture<bool> dvojity;
+        QFuture<QImage> dvojityObraz;
         QString cestaDvojita;
     };
     std::vector<Obraz> obrazy;
-    for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
-        obrazy.push_back({SouborStadia(stadium), VelikostSceny});
-    obrazy.push_back({SouborDolniCasti, VelikostDolniCasti});
+    for (int i = 0; i < game::PocetStadii; ++i)
+        obrazy.push_back({SouborStadia(i), VelikostSceny, i == stadium});
+    obrazy.push_back({SouborDolniCasti, VelikostDolniCasti, true});
     obrazy.push_back({SouborPozadiSkore, VelikostPozadiSkore});
+    const auto cestaK = [&slozka](const QString &soubor) {
+        return slozka.isEmpty() ? QString() : QDir(slozka).filePath(soubor);
+    };
 
     // Everything is decoded side by side first, then taken in the order the files are
-    // reported in, so the first bad one is named.
+    // reported in, so the first bad one is named. The double-size copies that show at once
+    // are the longest to decode: they go first.
     for (Obraz &obraz : obrazy) {
-        const QString cesta = slozka.isEmpty() ? QString() : QDir(slozka).filePath(obraz.soubor);
+        const QString cestaDvojita = cestaK(DvojityNazev(obraz.soubor));
+        if (dvojite && QFileInfo::exists(cestaDvojita)) {
+            obraz.cestaDvojita = cestaDvojita;
+            if (obraz.ukazany)
+                obraz.dvojityObraz = QtConcurrent::run(NactiObraz, cestaDvojita, obraz.velikost * 2);
+        }
+    }
+    for (Obraz &obraz : obrazy) {
+        const QString cesta = cestaK(obraz.soubor);
         obraz.jednoduchy = QtConcurrent::run([cesta, vidno = obraz.velikost] {
             return cesta.isEmpty() ? QImage() : NactiObraz(cesta, vidno);
         });
-        const QString cestaDvojita = slozka.isEmpty() ? QString() : QDir(slozka).filePath(DvojityNazev(obraz.soubor));
-        if (dvojite && QFileInfo::exists(cestaDvojita)) {
-            obraz.cestaDvojita = cestaDvojita;
-            obraz.dvojity = QtConcurrent::run(JeDvojity, cestaDvojita, obraz.velikost);
-        }
+        if (!obraz.cestaDvojita.isEmpty())
+            obraz.dvojity = QtConcurrent::run(JeDvojity, obraz.cestaDvojita, obraz.velikost);
     }
     QList<QImage> nactene;
     for (Obraz &obraz : obrazy) {
@@ -99,12 +110,16 @@ std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvoj
     m_dolniCast = QPixmap::fromImage(nactene.takeLast());
     m_stadia = Stadia(nactene);
     m_barvy = barvy;
-    for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
-        m_souboryCastiDvojite[stadium] = obrazy[stadium].cestaDvojita;
-    m_souborDolniCastiDvojite = obrazy[game::PocetStadii].cestaDvojita;
-    m_souborPozadiSkoreDvojiteho = obrazy[game::PocetStadii + 1].cestaDvojita;
     m_castiDvojite = {};
-    m_dolniCastDvojita = {};
+    for (int i = 0; i < game::PocetStadii; ++i) {
+        m_souboryCastiDvojite[i] = obrazy[i].cestaDvojita;
+        if (obrazy[i].dvojityObraz.isValid())
+            m_castiDvojite[i] = QPixmap::fromImage(obrazy[i].dvojityObraz.result());
+    }
+    const Obraz &dolniCast = obrazy[game::PocetStadii];
+    m_souborDolniCastiDvojite = dolniCast.cestaDvojita;
+    m_dolniCastDvojita = dolniCast.dvojityObraz.isValid() ? QPixmap::fromImage(dolniCast.dvojityObraz.result()) : QPixmap();
+    m_souborPozadiSkoreDvojiteho = obrazy[game::PocetStadii + 1].cestaDvojita;
     return std::nullopt;
 }
 

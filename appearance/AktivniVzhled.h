@@ -32,8 +32,9 @@ public:
     // DownPart.dat, ScoreBackground.dat, their double-size copies, Colors.dat. With
     // `dvojite` the double-size copies are checked too: a missing one is no fault (the
     // picture is then scaled), one that is no picture of twice the size is. They are read
-    // only when first shown, so that a large window starts as fast as a small one.
-    std::optional<ChybaVzhledu> Nacti(const QString &nazev, bool dvojite = false);
+    // only when first shown, so that a large window starts as fast as a small one; those of
+    // the panel and of `stadium`, which show at once, are read now beside the rest.
+    std::optional<ChybaVzhledu> Nacti(const QString &nazev, bool dvojite = false, int stadium = 0);
 
     // Empty before the first load.
     const QString &Nazev() const { return m_nazev; }
