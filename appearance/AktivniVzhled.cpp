@@ -15,12 +15,42 @@ namespace appearance {
 
 namespace {
 
-// A picture of the appearance; the shipped ones are plain bitmaps, read the quick way.
-QImage NactiObraz(const QString &cesta, const QSize &vidno)
+// A picture of the appearance; the shipped ones are plain bitmaps, read the quick way, into
+// the memory of `zasoba` where it fits.
+QImage NactiObraz(const QString &cesta, const QSize &vidno, QImage zasoba = {})
 {
-    if (std::optional<QImage> bmp = NactiBmp(cesta, vidno))
-        return *bmp;
+    if (std::optional<QImage> bmp = NactiBmp(cesta, vidno, std::move(zasoba)))
+        return *std::move(bmp);
     return platform::NactiObraz(cesta, vidno);
+}
+
+// The stage pictures, or the first stage that cannot be read.
+struct NacteneStadia
+{
+    Stadia stadia;
+    int chybne = -1;
+};
+
+// The stages are read one after the other: each is kept as what it adds to the one before,
+// so the memory of two pictures serves all ten, and fresh memory costs more than reading.
+NacteneStadia NactiStadia(const QString &slozka)
+{
+    NacteneStadia vysledek;
+    QImage predchozi;
+    QImage zasoba;
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium) {
+        QImage obraz = slozka.isEmpty()
+                           ? QImage()
+                           : NactiObraz(QDir(slozka).filePath(SouborStadia(stadium)), VelikostSceny, std::move(zasoba));
+        if (obraz.isNull()) {
+            vysledek.chybne = stadium;
+            return vysledek;
+        }
+        vysledek.stadia.Pridej(obraz, predchozi);
+        zasoba = std::move(predchozi);
+        predchozi = std::move(obraz);
+    }
+    return vysledek;
 }
 
 // A double-size copy is checked by its header only: its format and its size.
@@ -45,49 +75,57 @@ QPixmap NactiDvojity(const QString &cesta, const QSize &velikost)
 std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvojite, int stadium)
 {
     const QString slozka = SlozkaVzhledu(nazev);
+    const auto cestaK = [&slozka](const QString &soubor) {
+        return slozka.isEmpty() ? QString() : QDir(slozka).filePath(soubor);
+    };
+    // The pictures in the order they are reported in; the stages come as one.
     struct Obraz
     {
         QString soubor;
         QSize velikost;
-        bool ukazany = false; // shown as soon as the load is done
+        bool ukazany = false; // its double-size copy shows as soon as the load is done
         QFuture<QImage> jednoduchy;
+        QString cestaDvojita;
         QFuture<bool> dvojity;
         QFuture<QImage> dvojityObraz;
-        QString cestaDvojita;
     };
     std::vector<Obraz> obrazy;
     for (int i = 0; i < game::PocetStadii; ++i)
         obrazy.push_back({SouborStadia(i), VelikostSceny, i == stadium});
     obrazy.push_back({SouborDolniCasti, VelikostDolniCasti, true});
     obrazy.push_back({SouborPozadiSkore, VelikostPozadiSkore});
-    const auto cestaK = [&slozka](const QString &soubor) {
-        return slozka.isEmpty() ? QString() : QDir(slozka).filePath(soubor);
-    };
+    Obraz &dolniCast = obrazy[game::PocetStadii];
+    Obraz &pozadiSkore = obrazy[game::PocetStadii + 1];
 
-    // Everything is decoded side by side first, then taken in the order the files are
-    // reported in, so the first bad one is named. The double-size copies that show at once
-    // are the longest to decode: they go first.
-    for (Obraz &obraz : obrazy) {
-        const QString cestaDvojita = cestaK(DvojityNazev(obraz.soubor));
-        if (dvojite && QFileInfo::exists(cestaDvojita)) {
-            obraz.cestaDvojita = cestaDvojita;
+    // Everything is read side by side, then taken in order, so that the first bad file is
+    // named. The double-size copies that show at once take longest: they start first.
+    if (dvojite) {
+        for (Obraz &obraz : obrazy) {
+            const QString cesta = cestaK(DvojityNazev(obraz.soubor));
+            if (!QFileInfo::exists(cesta))
+                continue;
+            obraz.cestaDvojita = cesta;
             if (obraz.ukazany)
-                obraz.dvojityObraz = QtConcurrent::run(NactiObraz, cestaDvojita, obraz.velikost * 2);
+                obraz.dvojityObraz = QtConcurrent::run([cesta, vidno = obraz.velikost * 2] { return NactiObraz(cesta, vidno); });
         }
     }
-    for (Obraz &obraz : obrazy) {
-        const QString cesta = cestaK(obraz.soubor);
-        obraz.jednoduchy = QtConcurrent::run([cesta, vidno = obraz.velikost] {
+    QFuture<NacteneStadia> stadia = QtConcurrent::run(NactiStadia, slozka);
+    for (Obraz *obraz : {&dolniCast, &pozadiSkore}) {
+        obraz->jednoduchy = QtConcurrent::run([cesta = cestaK(obraz->soubor), vidno = obraz->velikost] {
             return cesta.isEmpty() ? QImage() : NactiObraz(cesta, vidno);
         });
+    }
+    for (Obraz &obraz : obrazy) {
         if (!obraz.cestaDvojita.isEmpty())
             obraz.dvojity = QtConcurrent::run(JeDvojity, obraz.cestaDvojita, obraz.velikost);
     }
-    QList<QImage> nactene;
-    for (Obraz &obraz : obrazy) {
-        nactene.append(obraz.jednoduchy.result());
-        if (nactene.back().isNull())
-            return ChybaVzhledu{nazev, obraz.soubor};
+
+    NacteneStadia nactenaStadia = stadia.result();
+    if (nactenaStadia.chybne >= 0)
+        return ChybaVzhledu{nazev, obrazy[nactenaStadia.chybne].soubor};
+    for (Obraz *obraz : {&dolniCast, &pozadiSkore}) {
+        if (obraz->jednoduchy.result().isNull())
+            return ChybaVzhledu{nazev, obraz->soubor};
     }
     for (Obraz &obraz : obrazy) {
         if (!obraz.cestaDvojita.isEmpty() && !obraz.dvojity.result())
@@ -104,22 +142,22 @@ std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvoj
     }
 
     // Everything could be used: the new appearance replaces the old one.
+    const auto dvojityObraz = [](const Obraz &obraz) {
+        return obraz.dvojityObraz.isValid() ? QPixmap::fromImage(obraz.dvojityObraz.result()) : QPixmap();
+    };
     m_nazev = nazev;
     m_dvojite = dvojite;
-    m_pozadiSkore = QPixmap::fromImage(nactene.takeLast());
-    m_dolniCast = QPixmap::fromImage(nactene.takeLast());
-    m_stadia = Stadia(nactene);
+    m_stadia = std::move(nactenaStadia.stadia);
+    m_dolniCast = QPixmap::fromImage(dolniCast.jednoduchy.result());
+    m_pozadiSkore = QPixmap::fromImage(pozadiSkore.jednoduchy.result());
     m_barvy = barvy;
-    m_castiDvojite = {};
     for (int i = 0; i < game::PocetStadii; ++i) {
         m_souboryCastiDvojite[i] = obrazy[i].cestaDvojita;
-        if (obrazy[i].dvojityObraz.isValid())
-            m_castiDvojite[i] = QPixmap::fromImage(obrazy[i].dvojityObraz.result());
+        m_castiDvojite[i] = dvojityObraz(obrazy[i]);
     }
-    const Obraz &dolniCast = obrazy[game::PocetStadii];
     m_souborDolniCastiDvojite = dolniCast.cestaDvojita;
-    m_dolniCastDvojita = dolniCast.dvojityObraz.isValid() ? QPixmap::fromImage(dolniCast.dvojityObraz.result()) : QPixmap();
-    m_souborPozadiSkoreDvojiteho = obrazy[game::PocetStadii + 1].cestaDvojita;
+    m_dolniCastDvojita = dvojityObraz(dolniCast);
+    m_souborPozadiSkoreDvojiteho = pozadiSkore.cestaDvojita;
     return std::nullopt;
 }
 

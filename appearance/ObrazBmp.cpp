@@ -1,6 +1,7 @@
 #include "appearance/ObrazBmp.h"
 
 #include <QByteArray>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -30,7 +31,7 @@ constexpr qint64 Blok = 64 * 1024;
 
 } // namespace
 
-std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno)
+std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno, QImage zasoba)
 {
     // A link to a device or a folder is no picture; opening one could wait for ever.
     if (!QFileInfo(cesta).isFile())
@@ -69,7 +70,9 @@ std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno)
     if (!soubor.seek(zacatekRadku))
         return std::nullopt;
 
-    QImage obraz(sirka, radku, QImage::Format_RGB32);
+    const bool lzePouzit = zasoba.size() == QSize(sirka, radku) && zasoba.format() == QImage::Format_RGB32
+                           && !zasoba.colorSpace().isValid() && zasoba.isDetached();
+    QImage obraz = lzePouzit ? std::move(zasoba) : QImage(sirka, radku, QImage::Format_RGB32);
     if (obraz.isNull())
         return std::nullopt;
     uchar *pixely = obraz.bits();

@@ -147,6 +147,7 @@ private slots:
     void bmpJakoQt();
     void bmpJinakPoQt_data();
     void bmpJinakPoQt();
+    void bmpDoVolnePameti();
 };
 
 void TestVzhled::cleanup()
@@ -742,6 +743,34 @@ void TestVzhled::bmpJinakPoQt()
     else
         QCOMPARE(vzhled.Cast(3).size(), odQt.size());
     QVERIFY2(!NactiBmp(fixture.Cesta("Appearances/Standard"), VelikostSceny), "a folder is no picture");
+}
+
+void TestVzhled::bmpDoVolnePameti()
+{
+    // A bitmap is read into the memory of a picture that nobody else holds, and never into
+    // one that is still held elsewhere.
+    QTemporaryDir slozka;
+    const auto zapis = [&slozka](const QString &nazev, const QColor &barva) {
+        QFile soubor(slozka.filePath(nazev));
+        soubor.open(QIODevice::WriteOnly);
+        soubor.write(Bmp(Vyplneny(QSize(37, 21), barva)));
+        return soubor.fileName();
+    };
+    const QString cervena = zapis("cervena.dat", Qt::red);
+    const QString modra = zapis("modra.dat", Qt::blue);
+
+    QImage prvni = *NactiBmp(cervena, VelikostSceny);
+    const QImage drzena = prvni;
+    const QImage druha = *NactiBmp(modra, VelikostSceny, std::move(prvni));
+    QCOMPARE(drzena.pixelColor(3, 3), QColor(Qt::red));
+    QCOMPARE(druha.pixelColor(3, 3), QColor(Qt::blue));
+    QVERIFY(druha.constBits() != drzena.constBits());
+
+    QImage volna = druha.copy();
+    const uchar *pamet = volna.constBits();
+    const QImage treti = *NactiBmp(cervena, VelikostSceny, std::move(volna));
+    QCOMPARE(treti.constBits(), pamet);
+    QCOMPARE(treti, Vyplneny(QSize(37, 21), Qt::red));
 }
 
 QTEST_MAIN(TestVzhled)
