@@ -10,7 +10,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Slozky.h"
 #include "platform/Zpravy.h"
-#include "words/SeznamTajenek.h"
 #include "words/frmTajenky.h"
 
 #include <QAction>
@@ -25,6 +24,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace app {
 
@@ -212,15 +212,22 @@ void frmHlavni::Form_Load()
                    + QStringLiteral("\" nelze vytvořit ani použít."));
     }
     setWindowTitle(platform::Zahlavi());
+    // The word list is read and checked on another thread while the appearance loads; a
+    // fault in it is reported once the appearance has loaded, as if it were read afterwards.
+    QFuture<words::VysledekSeznamu> seznam =
+        QtConcurrent::run(words::NactiSouborSeznamu, platform::NajdiSoubor(QStringLiteral("Tajenky.txt")));
     NactiNastaveni();
-    NactiTajenky();
+    NastavTajenky(seznam.result());
     NovaHra();
 }
 
 void frmHlavni::NactiTajenky()
 {
-    const words::VysledekSeznamu vysledek =
-        words::NactiSouborSeznamu(platform::NajdiSoubor(QStringLiteral("Tajenky.txt")));
+    NastavTajenky(words::NactiSouborSeznamu(platform::NajdiSoubor(QStringLiteral("Tajenky.txt"))));
+}
+
+void frmHlavni::NastavTajenky(const words::VysledekSeznamu &vysledek)
+{
     if (const auto *chyba = std::get_if<words::ChybaSeznamu>(&vysledek))
         OznamChybu(chyba->Zprava());
     m_zasoba.NastavTajenky(std::get<words::SeznamTajenek>(vysledek).Tajenky);

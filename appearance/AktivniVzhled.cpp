@@ -97,8 +97,9 @@ std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvoj
     Obraz &dolniCast = obrazy[game::PocetStadii];
     Obraz &pozadiSkore = obrazy[game::PocetStadii + 1];
 
-    // Everything is read side by side, then taken in order, so that the first bad file is
-    // named. The double-size copies that show at once take longest: they start first.
+    // The other pictures are read on other threads while this one reads the stages, then
+    // everything is taken in order, so that the first bad file is named. The double-size
+    // copies that show at once take longest: they start first.
     if (dvojite) {
         for (Obraz &obraz : obrazy) {
             const QString cesta = cestaK(DvojityNazev(obraz.soubor));
@@ -109,7 +110,6 @@ std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvoj
                 obraz.dvojityObraz = QtConcurrent::run([cesta, vidno = obraz.velikost * 2] { return NactiObraz(cesta, vidno); });
         }
     }
-    QFuture<NacteneStadia> stadia = QtConcurrent::run(NactiStadia, slozka);
     for (Obraz *obraz : {&dolniCast, &pozadiSkore}) {
         obraz->jednoduchy = QtConcurrent::run([cesta = cestaK(obraz->soubor), vidno = obraz->velikost] {
             return cesta.isEmpty() ? QImage() : NactiObraz(cesta, vidno);
@@ -120,7 +120,7 @@ std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvoj
             obraz.dvojity = QtConcurrent::run(JeDvojity, obraz.cestaDvojita, obraz.velikost);
     }
 
-    NacteneStadia nactenaStadia = stadia.result();
+    NacteneStadia nactenaStadia = NactiStadia(slozka);
     if (nactenaStadia.chybne >= 0)
         return ChybaVzhledu{nazev, obrazy[nactenaStadia.chybne].soubor};
     for (Obraz *obraz : {&dolniCast, &pozadiSkore}) {
