@@ -314,7 +314,7 @@ void frmHlavni::NactiVzhled(const QString &nazev)
     {
         ~ObnovKurzor() { QGuiApplication::restoreOverrideCursor(); }
     } obnov;
-    if (const std::optional<appearance::ChybaVzhledu> chyba = m_vzhled.Nacti(nazev, m_rozmery.ChceDvojite(), m_hra.Stadium()))
+    if (const auto chyba = m_vzhled.Nacti(nazev, m_rozmery.ChceDvojite(), m_hra.Stadium()))
         OznamChybu(chyba->Zprava());
     ZobrazCast();
     picScena[1]->setPicture(m_vzhled.DolniCast(), m_vzhled.DolniCastDvojita());

@@ -32,7 +32,8 @@ struct NacteneStadia
 };
 
 // The stages are read one after the other: each is kept as what it adds to the one before,
-// so the memory of two pictures serves all ten, and fresh memory costs more than reading.
+// so that beside the first the memory of two pictures serves all ten; fresh memory costs more
+// than reading a bitmap into it.
 NacteneStadia NactiStadia(const QString &slozka)
 {
     NacteneStadia vysledek;
@@ -106,8 +107,10 @@ std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvoj
             if (!QFileInfo::exists(cesta))
                 continue;
             obraz.cestaDvojita = cesta;
-            if (obraz.ukazany)
-                obraz.dvojityObraz = QtConcurrent::run([cesta, vidno = obraz.velikost * 2] { return NactiObraz(cesta, vidno); });
+            if (obraz.ukazany) {
+                obraz.dvojityObraz =
+                    QtConcurrent::run([cesta, vidno = obraz.velikost * 2] { return NactiObraz(cesta, vidno); });
+            }
         }
     }
     for (Obraz *obraz : {&dolniCast, &pozadiSkore}) {

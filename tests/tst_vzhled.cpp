@@ -581,8 +581,9 @@ void TestVzhled::neuspesneNacteniNechaPredchozi()
 
 void TestVzhled::dvojitaKopieAzPriZobrazeni()
 {
-    // A double-size copy is checked at the load but decoded only when first asked for, and
-    // then kept; at the design size it is not even looked at.
+    // A double-size copy is checked at the load and decoded when first shown, then kept: the
+    // scene's current stage at once, any other stage when it comes; at the design size no
+    // copy is even looked at.
     Fixture fixture;
     for (const QString &soubor : {QStringLiteral("Part0@2x.dat"), QStringLiteral("Part3@2x.dat")})
         QVERIFY(Vyplneny(QSize(946, 498), Qt::red).save(fixture.Cesta("Appearances/Standard/" + soubor), "PNG"));
@@ -593,6 +594,7 @@ void TestVzhled::dvojitaKopieAzPriZobrazeni()
 
     QVERIFY(!vzhled.Nacti("Standard", true));
     QVERIFY(vzhled.MaDvojite());
+    QVERIFY(Vyplneny(QSize(946, 498), Qt::green).save(fixture.Cesta("Appearances/Standard/Part0@2x.dat"), "PNG"));
     QCOMPARE(vzhled.CastDvojita(0).toImage().pixelColor(5, 5), QColor(Qt::red));
     // Stage 3's copy is replaced after the load: what shows is the file as it is when shown.
     QVERIFY(Vyplneny(QSize(946, 498), Qt::green).save(fixture.Cesta("Appearances/Standard/Part3@2x.dat"), "PNG"));
@@ -659,7 +661,8 @@ void TestVzhled::stadiaSkladneji()
 
     QList<QImage> dodane;
     for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
-        dodane << *NactiBmp(QStringLiteral(KOLOVRAT_DATA_DIR "/Appearances/Standard/") + SouborStadia(stadium), VelikostSceny);
+        dodane << *NactiBmp(QStringLiteral(KOLOVRAT_DATA_DIR "/Appearances/Standard/") + SouborStadia(stadium),
+                            VelikostSceny);
     QVERIFY2(Stadia(dodane).Bajtu() < jeden * 2, qPrintable(QString::number(Stadia(dodane).Bajtu())));
 }
 
