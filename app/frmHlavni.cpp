@@ -308,13 +308,16 @@ void frmHlavni::PrizpusobTajenku()
 
 void frmHlavni::NactiVzhled(const QString &nazev)
 {
+    // The files are read on other threads while the pointer turns busy, which with an
+    // animated pointer theme takes about as long.
+    appearance::CteniVzhledu cteni = appearance::CtiVzhled(nazev, m_rozmery.ChceDvojite(), m_hra.Stadium());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The error box ends the program while the pointer is busy; otherwise it comes back.
     struct ObnovKurzor
     {
         ~ObnovKurzor() { QGuiApplication::restoreOverrideCursor(); }
     } obnov;
-    if (const auto chyba = m_vzhled.Nacti(nazev, m_rozmery.ChceDvojite(), m_hra.Stadium()))
+    if (const auto chyba = m_vzhled.Nacti(std::move(cteni)))
         OznamChybu(chyba->Zprava());
     ZobrazCast();
     picScena[1]->setPicture(m_vzhled.DolniCast(), m_vzhled.DolniCastDvojita());

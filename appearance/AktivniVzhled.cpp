@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
+#include <tuple>
 #include <vector>
 
 namespace appearance {
@@ -71,97 +72,121 @@ QPixmap NactiDvojity(const QString &cesta, const QSize &velikost)
     return QPixmap::fromImage(NactiObraz(cesta, velikost * 2));
 }
 
-} // namespace
-
-std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvojite, int stadium)
+// Reads and checks the files, in the order they are reported in.
+std::variant<SouboryVzhledu, ChybaVzhledu> Precti(const QString &nazev, const QString &slozka, bool dvojite)
 {
-    const QString slozka = SlozkaVzhledu(nazev);
     const auto cestaK = [&slozka](const QString &soubor) {
         return slozka.isEmpty() ? QString() : QDir(slozka).filePath(soubor);
     };
-    // The pictures in the order they are reported in; the stages come as one.
-    struct Obraz
+    // The panel and the high-score background are read on other threads while this one
+    // reads the stages; the double-size copies are checked meanwhile too.
+    const auto nacti = [&cestaK](const QString &soubor, const QSize &vidno) {
+        return QtConcurrent::run(
+            [cesta = cestaK(soubor), vidno] { return cesta.isEmpty() ? QImage() : NactiObraz(cesta, vidno); });
+    };
+    QFuture<QImage> dolniCast = nacti(SouborDolniCasti, VelikostDolniCasti);
+    QFuture<QImage> pozadiSkore = nacti(SouborPozadiSkore, VelikostPozadiSkore);
+    SouboryVzhledu soubory;
+    struct Kopie
     {
         QString soubor;
-        QSize velikost;
-        bool ukazany = false; // its double-size copy shows as soon as the load is done
-        QFuture<QImage> jednoduchy;
-        QString cestaDvojita;
-        QFuture<bool> dvojity;
-        QFuture<QImage> dvojityObraz;
+        QString cesta;
+        QString *cil; // where the copy is noted once it passed
+        QFuture<bool> spravna;
     };
-    std::vector<Obraz> obrazy;
-    for (int i = 0; i < game::PocetStadii; ++i)
-        obrazy.push_back({SouborStadia(i), VelikostSceny, i == stadium});
-    obrazy.push_back({SouborDolniCasti, VelikostDolniCasti, true});
-    obrazy.push_back({SouborPozadiSkore, VelikostPozadiSkore});
-    Obraz &dolniCast = obrazy[game::PocetStadii];
-    Obraz &pozadiSkore = obrazy[game::PocetStadii + 1];
-
-    // The other pictures are read on other threads while this one reads the stages, then
-    // everything is taken in order, so that the first bad file is named. The double-size
-    // copies that show at once take longest: they start first.
+    std::vector<Kopie> kopie;
     if (dvojite) {
-        for (Obraz &obraz : obrazy) {
-            const QString cesta = cestaK(DvojityNazev(obraz.soubor));
-            if (!QFileInfo::exists(cesta))
-                continue;
-            obraz.cestaDvojita = cesta;
-            if (obraz.ukazany) {
-                obraz.dvojityObraz =
-                    QtConcurrent::run([cesta, vidno = obraz.velikost * 2] { return NactiObraz(cesta, vidno); });
-            }
+        std::vector<std::tuple<QString, QSize, QString *>> obrazy;
+        for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
+            obrazy.emplace_back(SouborStadia(stadium), VelikostSceny, &soubory.castiDvojite[stadium]);
+        obrazy.emplace_back(SouborDolniCasti, VelikostDolniCasti, &soubory.dolniCastDvojita);
+        obrazy.emplace_back(SouborPozadiSkore, VelikostPozadiSkore, &soubory.pozadiSkoreDvojite);
+        for (const auto &[soubor, velikost, cil] : obrazy) {
+            const QString cesta = cestaK(DvojityNazev(soubor));
+            if (QFileInfo::exists(cesta))
+                kopie.push_back({soubor, cesta, cil, QtConcurrent::run(JeDvojity, cesta, velikost)});
         }
     }
-    for (Obraz *obraz : {&dolniCast, &pozadiSkore}) {
-        obraz->jednoduchy = QtConcurrent::run([cesta = cestaK(obraz->soubor), vidno = obraz->velikost] {
-            return cesta.isEmpty() ? QImage() : NactiObraz(cesta, vidno);
-        });
-    }
-    for (Obraz &obraz : obrazy) {
-        if (!obraz.cestaDvojita.isEmpty())
-            obraz.dvojity = QtConcurrent::run(JeDvojity, obraz.cestaDvojita, obraz.velikost);
-    }
 
-    NacteneStadia nactenaStadia = NactiStadia(slozka);
-    if (nactenaStadia.chybne >= 0)
-        return ChybaVzhledu{nazev, obrazy[nactenaStadia.chybne].soubor};
-    for (Obraz *obraz : {&dolniCast, &pozadiSkore}) {
-        if (obraz->jednoduchy.result().isNull())
-            return ChybaVzhledu{nazev, obraz->soubor};
+    NacteneStadia stadia = NactiStadia(slozka);
+    if (stadia.chybne >= 0)
+        return ChybaVzhledu{nazev, SouborStadia(stadia.chybne)};
+    soubory.stadia = std::move(stadia.stadia);
+    soubory.dolniCast = dolniCast.result();
+    if (soubory.dolniCast.isNull())
+        return ChybaVzhledu{nazev, SouborDolniCasti};
+    soubory.pozadiSkore = pozadiSkore.result();
+    if (soubory.pozadiSkore.isNull())
+        return ChybaVzhledu{nazev, SouborPozadiSkore};
+    for (Kopie &dvojita : kopie) {
+        if (!dvojita.spravna.result())
+            return ChybaVzhledu{nazev, DvojityNazev(dvojita.soubor)};
+        *dvojita.cil = dvojita.cesta;
     }
-    for (Obraz &obraz : obrazy) {
-        if (!obraz.cestaDvojita.isEmpty() && !obraz.dvojity.result())
-            return ChybaVzhledu{nazev, DvojityNazev(obraz.soubor)};
-    }
-    BarvyOkna barvy;
-    const std::array<std::pair<QColor *, int>, 3> radky{
-        {{&barvy.cast, BarvaCasti}, {&barvy.tajenka, BarvaTajenky}, {&barvy.skore, BarvaSkore}}};
+    const std::array<std::pair<QColor *, int>, 3> radky{{{&soubory.barvy.cast, BarvaCasti},
+                                                          {&soubory.barvy.tajenka, BarvaTajenky},
+                                                          {&soubory.barvy.skore, BarvaSkore}}};
     for (const auto &[barva, radek] : radky) {
-        const auto nactena = appearance::NactiBarvu(nazev, radek);
+        const auto nactena = NactiBarvu(nazev, radek);
         if (const auto *chyba = std::get_if<ChybaVzhledu>(&nactena))
             return *chyba;
         *barva = std::get<QColor>(nactena);
     }
+    return soubory;
+}
+
+} // namespace
+
+CteniVzhledu CtiVzhled(const QString &nazev, bool dvojite, int stadium)
+{
+    const QString slozka = SlozkaVzhledu(nazev);
+    CteniVzhledu cteni{nazev, dvojite, stadium};
+    // The double-size copies that show at once take longest: they start first.
+    const auto dvojity = [&slozka](const QString &soubor, const QSize &velikost) -> QFuture<QImage> {
+        const QString cesta = QDir(slozka).filePath(DvojityNazev(soubor));
+        if (!QFileInfo::exists(cesta))
+            return {};
+        return QtConcurrent::run([cesta, vidno = velikost * 2] { return NactiObraz(cesta, vidno); });
+    };
+    if (dvojite && !slozka.isEmpty()) {
+        if (stadium >= 0 && stadium < game::PocetStadii)
+            cteni.castDvojita = dvojity(SouborStadia(stadium), VelikostSceny);
+        cteni.dolniCastDvojita = dvojity(SouborDolniCasti, VelikostDolniCasti);
+    }
+    cteni.soubory = QtConcurrent::run(Precti, nazev, slozka, dvojite);
+    return cteni;
+}
+
+std::optional<ChybaVzhledu> AktivniVzhled::Nacti(CteniVzhledu cteni)
+{
+    const std::variant<SouboryVzhledu, ChybaVzhledu> vysledek = cteni.soubory.result();
+    if (const auto *chyba = std::get_if<ChybaVzhledu>(&vysledek))
+        return *chyba;
+    const SouboryVzhledu &soubory = std::get<SouboryVzhledu>(vysledek);
 
     // Everything could be used: the new appearance replaces the old one.
-    const auto dvojityObraz = [](const Obraz &obraz) {
-        return obraz.dvojityObraz.isValid() ? QPixmap::fromImage(obraz.dvojityObraz.result()) : QPixmap();
-    };
-    m_nazev = nazev;
-    m_dvojite = dvojite;
-    m_stadia = std::move(nactenaStadia.stadia);
-    m_dolniCast = QPixmap::fromImage(dolniCast.jednoduchy.result());
-    m_pozadiSkore = QPixmap::fromImage(pozadiSkore.jednoduchy.result());
-    m_barvy = barvy;
-    for (int i = 0; i < game::PocetStadii; ++i) {
-        m_souboryCastiDvojite[i] = obrazy[i].cestaDvojita;
-        m_castiDvojite[i] = dvojityObraz(obrazy[i]);
-    }
-    m_souborDolniCastiDvojite = dolniCast.cestaDvojita;
-    m_dolniCastDvojita = dvojityObraz(dolniCast);
-    m_souborPozadiSkoreDvojiteho = pozadiSkore.cestaDvojita;
+    m_nazev = cteni.nazev;
+    m_dvojite = cteni.dvojite;
+    m_stadia = soubory.stadia;
+    m_dolniCast = QPixmap::fromImage(soubory.dolniCast);
+    m_pozadiSkore = QPixmap::fromImage(soubory.pozadiSkore);
+    m_barvy = soubory.barvy;
+    m_souboryCastiDvojite = soubory.castiDvojite;
+    m_souborDolniCastiDvojite = soubory.dolniCastDvojita;
+    m_souborPozadiSkoreDvojiteho = soubory.pozadiSkoreDvojite;
+    // The copies decoded beside the rest are kept where they passed the check.
+    m_castiDvojite = {};
+    m_dolniCastDvojita = {};
+    if (cteni.castDvojita.isValid() && !m_souboryCastiDvojite[cteni.stadium].isEmpty())
+        m_castiDvojite[cteni.stadium] = QPixmap::fromImage(cteni.castDvojita.result());
+    if (cteni.dolniCastDvojita.isValid() && !m_souborDolniCastiDvojite.isEmpty())
+        m_dolniCastDvojita = QPixmap::fromImage(cteni.dolniCastDvojita.result());
     return std::nullopt;
+}
+
+std::optional<ChybaVzhledu> AktivniVzhled::Nacti(const QString &nazev, bool dvojite, int stadium)
+{
+    return Nacti(CtiVzhled(nazev, dvojite, stadium));
 }
 
 QPixmap AktivniVzhled::Cast(int stadium) const
