@@ -659,11 +659,15 @@ void TestVzhled::stadiaSkladneji()
     const qsizetype jeden = obrazy.front().sizeInBytes();
     QVERIFY2(Stadia(obrazy).Bajtu() < jeden * 12 / 10, qPrintable(QString::number(Stadia(obrazy).Bajtu())));
 
+    // "Standard" ships as plain bitmaps, which every start reads the quick way.
     QList<QImage> dodane;
-    for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
-        dodane << *NactiBmp(QStringLiteral(KOLOVRAT_DATA_DIR "/Appearances/Standard/") + SouborStadia(stadium),
-                            VelikostSceny);
-    QVERIFY2(Stadia(dodane).Bajtu() < jeden * 2, qPrintable(QString::number(Stadia(dodane).Bajtu())));
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium) {
+        const std::optional<QImage> obraz =
+            NactiBmp(QStringLiteral(KOLOVRAT_DATA_DIR "/Appearances/Standard/") + SouborStadia(stadium), VelikostSceny);
+        QVERIFY2(obraz, qPrintable(SouborStadia(stadium)));
+        dodane << *obraz;
+    }
+    QVERIFY2(Stadia(dodane).Bajtu() < jeden * 3 / 2, qPrintable(QString::number(Stadia(dodane).Bajtu())));
 }
 
 void TestVzhled::bmpJakoQt_data()
