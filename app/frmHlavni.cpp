@@ -74,12 +74,15 @@ frmHlavni::frmHlavni(QWidget *parent)
     , m_nahoda(&words::ZasobaTajenek::SystemoveNahodneCislo)
     , m_rozmery(this, VelikostProstoru)
 {
+    // The icon is decoded on another thread while the window is built: the first picture a
+    // program reads makes Qt look through its picture plugins.
+    QFuture<QImage> ikona = QtConcurrent::run([] { return QImage(QStringLiteral(":/ikony/kolovrat.png")); });
     setObjectName(QStringLiteral("frmHlavni"));
     setWindowTitle(QStringLiteral("Záhlaví"));
-    setWindowIcon(QIcon(QStringLiteral(":/ikony/kolovrat.png")));
     VytvorOvladaci();
     VytvorNabidky();
     m_rozmery.ZmerNavrh();
+    setWindowIcon(QIcon(QPixmap::fromImage(ikona.result())));
 }
 
 frmHlavni::~frmHlavni() = default;
