@@ -102,7 +102,8 @@ bool RozmeryOkna::Uplatni()
         panel->setScale(m_meritko);
     // The menus grow with the window; at the design size they keep the desktop's own font.
     QMenuBar *lista = m_okno->menuBar();
-    const QFont pismo = m_meritko == 1.0 ? QFont() : platform::Pismo(QApplication::font().pointSizeF(), false, m_meritko);
+    const QFont pismo =
+        m_meritko == 1.0 ? QFont() : platform::Pismo(QApplication::font().pointSizeF(), false, m_meritko);
     lista->setFont(pismo);
     for (QMenu *nabidka : lista->findChildren<QMenu *>())
         nabidka->setFont(pismo);

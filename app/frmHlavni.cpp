@@ -12,7 +12,6 @@
 #include "platform/PictureBox.h"
 #include "platform/Slozky.h"
 #include "platform/Zpravy.h"
-#include "words/SeznamTajenek.h"
 #include "words/frmTajenky.h"
 
 #include <QAction>
@@ -27,6 +26,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace app {
 
@@ -85,12 +85,15 @@ frmHlavni::frmHlavni(QWidget *parent)
     , m_nahoda(&words::ZasobaTajenek::SystemoveNahodneCislo)
     , m_rozmery(this, VelikostProstoru)
 {
+    // The icon is decoded on another thread while the window is built: the first picture a
+    // program reads makes Qt look through its picture plugins.
+    QFuture<QImage> ikona = QtConcurrent::run([] { return QImage(QStringLiteral(":/ikony/kolovrat.png")); });
     setObjectName(QStringLiteral("frmHlavni"));
     setWindowTitle(QStringLiteral("Záhlaví"));
-    setWindowIcon(QIcon(QStringLiteral(":/ikony/kolovrat.png")));
     VytvorOvladaci();
     VytvorNabidky();
     m_rozmery.ZmerNavrh();
+    setWindowIcon(QIcon(QPixmap::fromImage(ikona.result())));
 }
 
 frmHlavni::~frmHlavni() = default;
@@ -250,15 +253,22 @@ void frmHlavni::Form_Load()
                    + QStringLiteral("\" nelze vytvořit ani použít."));
     }
     setWindowTitle(platform::Zahlavi());
+    // The word list is read and checked on another thread while the appearance loads; a
+    // fault in it is reported once the appearance has loaded, as if it were read afterwards.
+    QFuture<words::VysledekSeznamu> seznam =
+        QtConcurrent::run(words::NactiSouborSeznamu, platform::NajdiSoubor(QStringLiteral("Tajenky.txt")));
     NactiNastaveni();
-    NactiTajenky();
+    NastavTajenky(seznam.result());
     NovaHra();
 }
 
 void frmHlavni::NactiTajenky()
 {
-    const words::VysledekSeznamu vysledek =
-        words::NactiSouborSeznamu(platform::NajdiSoubor(QStringLiteral("Tajenky.txt")));
+    NastavTajenky(words::NactiSouborSeznamu(platform::NajdiSoubor(QStringLiteral("Tajenky.txt"))));
+}
+
+void frmHlavni::NastavTajenky(const words::VysledekSeznamu &vysledek)
+{
     if (const auto *chyba = std::get_if<words::ChybaSeznamu>(&vysledek))
         OznamChybu(chyba->Zprava());
     m_zasoba.NastavTajenky(std::get<words::SeznamTajenek>(vysledek).Tajenky);
@@ -353,13 +363,16 @@ void frmHlavni::PrizpusobTajenku()
 
 void frmHlavni::NactiVzhled(const QString &nazev)
 {
+    // The files are read on other threads while the pointer turns busy, which with an
+    // animated pointer theme takes about as long.
+    appearance::CteniVzhledu cteni = appearance::CtiVzhled(nazev, m_rozmery.ChceDvojite(), m_hra.Stadium());
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // The error box ends the program while the pointer is busy; otherwise it comes back.
     struct ObnovKurzor
     {
         ~ObnovKurzor() { QGuiApplication::restoreOverrideCursor(); }
     } obnov;
-    if (const std::optional<appearance::ChybaVzhledu> chyba = m_vzhled.Nacti(nazev, m_rozmery.ChceDvojite()))
+    if (const auto chyba = m_vzhled.Nacti(std::move(cteni)))
         OznamChybu(chyba->Zprava());
     ZobrazCast();
     picScena[1]->setPicture(m_vzhled.DolniCast(), m_vzhled.DolniCastDvojita());

@@ -7,6 +7,7 @@
 #include "platform/JedinaKopie.h"
 #include "platform/Nastaveni.h"
 #include "scores/frmSkore.h"
+#include "words/SeznamTajenek.h"
 #include "words/ZasobaTajenek.h"
 
 #include <QMainWindow>
@@ -105,6 +106,7 @@ private:
     void Form_Load();
     void Form_Unload();
     void NactiTajenky();
+    void NastavTajenky(const words::VysledekSeznamu &vysledek);
     void NactiNastaveni();
     void UlozNastaveni();
 

@@ -5,6 +5,8 @@
 #include "game/Bodovani.h"
 
 #include <QColor>
+#include <QFuture>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <array>
@@ -13,27 +15,60 @@
 
 namespace appearance {
 
+// The main window's label colours: lines 0 to 2 of Colors.dat.
+struct BarvyOkna
+{
+    QColor cast;    // the miss counter
+    QColor tajenka; // the masked word
+    QColor skore;   // the score line
+};
+
+// The files of an appearance, read and checked.
+struct SouboryVzhledu
+{
+    Stadia stadia;
+    QImage dolniCast;
+    QImage pozadiSkore;
+    BarvyOkna barvy;
+    // The double-size copies that passed the check, where they were asked for.
+    std::array<QString, game::PocetStadii> castiDvojite;
+    QString dolniCastDvojita;
+    QString pozadiSkoreDvojite;
+};
+
+// An appearance whose files are being read on other threads, begun by CtiVzhled, so that the
+// caller can do something else meanwhile; AktivniVzhled::Nacti waits for it and takes it.
+struct CteniVzhledu
+{
+    QString nazev;
+    bool dvojite = false;
+    int stadium = 0;
+    QFuture<std::variant<SouboryVzhledu, ChybaVzhledu>> soubory;
+    // The double-size copies that show as soon as the load is done, decoded beside the rest.
+    QFuture<QImage> castDvojita;
+    QFuture<QImage> dolniCastDvojita;
+};
+
+// Begins to read the appearance `nazev`: every picture is decoded, so that a damaged one is
+// found now, and the first file that cannot be used is reported, in the order stages 0 to 9,
+// DownPart.dat, ScoreBackground.dat, their double-size copies, Colors.dat. With `dvojite` the
+// double-size copies are checked too: a missing one is no fault (the picture is then scaled),
+// one that is no picture of twice the size is. They are decoded only when first shown, so
+// that a large window starts as fast as a small one; those of the panel and of `stadium`,
+// which show at once, now.
+CteniVzhledu CtiVzhled(const QString &nazev, bool dvojite = false, int stadium = 0);
+
 // The appearance in use: its name, its pictures and the colours of the main window's
 // labels. The main window and the high-score dialog both take them from here. A load
 // replaces them only when every file of the new appearance could be used.
 class AktivniVzhled
 {
 public:
-    // The main window's label colours: lines 0 to 2 of Colors.dat.
-    struct BarvyOkna
-    {
-        QColor cast;    // the miss counter
-        QColor tajenka; // the masked word
-        QColor skore;   // the score line
-    };
-
-    // Loads the appearance `nazev`: every picture is decoded, so that a damaged one is found
-    // now, and the first file that cannot be used is returned, in the order stages 0 to 9,
-    // DownPart.dat, ScoreBackground.dat, their double-size copies, Colors.dat. With
-    // `dvojite` the double-size copies are checked too: a missing one is no fault (the
-    // picture is then scaled), one that is no picture of twice the size is. They are read
-    // only when first shown, so that a large window starts as fast as a small one.
-    std::optional<ChybaVzhledu> Nacti(const QString &nazev, bool dvojite = false);
+    // Waits for the reading and takes the appearance; nothing when it could be used,
+    // otherwise the first file that could not, and the appearance in use stays.
+    std::optional<ChybaVzhledu> Nacti(CteniVzhledu cteni);
+    // Reads the appearance and takes it, as CtiVzhled and Nacti.
+    std::optional<ChybaVzhledu> Nacti(const QString &nazev, bool dvojite = false, int stadium = 0);
 
     // Empty before the first load.
     const QString &Nazev() const { return m_nazev; }

@@ -1,8 +1,10 @@
 #include "appearance/ObrazBmp.h"
 
 #include <QByteArray>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 #include <algorithm>
 #include <limits>
 
@@ -29,7 +31,7 @@ constexpr qint64 Blok = 64 * 1024;
 
 } // namespace
 
-std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno)
+std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno, QImage zasoba)
 {
     // A link to a device or a folder is no picture; opening one could wait for ever.
     if (!QFileInfo(cesta).isFile())
@@ -68,13 +70,16 @@ std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno)
     if (!soubor.seek(zacatekRadku))
         return std::nullopt;
 
-    QImage obraz(sirka, radku, QImage::Format_RGB32);
+    const bool lzePouzit = zasoba.size() == QSize(sirka, radku) && zasoba.format() == QImage::Format_RGB32
+                           && !zasoba.colorSpace().isValid() && zasoba.isDetached();
+    QImage obraz = lzePouzit ? std::move(zasoba) : QImage(sirka, radku, QImage::Format_RGB32);
     if (obraz.isNull())
         return std::nullopt;
     uchar *pixely = obraz.bits();
     const qsizetype krok = obraz.bytesPerLine();
     const int radkuNaBlok = int(std::max<qint64>(1, Blok / delkaRadku));
-    QByteArray blok(delkaRadku * radkuNaBlok, Qt::Uninitialized);
+    // One byte more than the rows: a pixel is read as four bytes, the fourth then dropped.
+    QByteArray blok(delkaRadku * radkuNaBlok + 1, Qt::Uninitialized);
     for (int prvni = 0; prvni < radku; prvni += radkuNaBlok) {
         const int pocet = std::min(radkuNaBlok, radku - prvni);
         if (soubor.read(blok.data(), delkaRadku * pocet) != delkaRadku * pocet)
@@ -84,8 +89,9 @@ std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno)
             const int y = vyska > 0 ? radku - 1 - (prvni + i) : prvni + i;
             const uchar *zdroj = reinterpret_cast<const uchar *>(blok.constData()) + i * delkaRadku;
             auto *cil = reinterpret_cast<QRgb *>(pixely + y * krok);
+            // Blue, green, red in the file are the low three bytes of an RGB32 pixel.
             for (int x = 0; x < sirka; ++x, zdroj += 3)
-                cil[x] = 0xff000000u | quint32(zdroj[2]) << 16 | quint32(zdroj[1]) << 8 | zdroj[0];
+                cil[x] = 0xff000000u | (qFromLittleEndian<quint32>(zdroj) & 0xffffffu);
         }
     }
     return obraz;

@@ -12,7 +12,9 @@ namespace appearance {
 // because a whole appearance of such pictures is decoded at every start. Nothing for any
 // other file (another format or depth, a compressed or oversized bitmap, one shorter than its
 // header says): the caller then reads it the usual way, so what is accepted stays Qt's
-// decision. May run off the user-interface thread.
-std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno);
+// decision. The picture goes into the memory of `zasoba` where that is a picture of the same
+// size held nowhere else: a new page of memory costs more than reading a bitmap into it.
+// May run off the user-interface thread.
+std::optional<QImage> NactiBmp(const QString &cesta, const QSize &vidno, QImage zasoba = {});
 
 } // namespace appearance

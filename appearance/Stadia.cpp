@@ -53,15 +53,18 @@ QRect Rozdil(const QImage &a, const QImage &b)
 
 Stadia::Stadia(const QList<QImage> &obrazy)
 {
-    for (qsizetype i = 0; i < obrazy.size(); ++i) {
-        const QImage &obraz = obrazy.at(i);
-        if (i == 0 || !LzeNavazat(obrazy.at(i - 1), obraz)) {
-            m_stadia.append({obraz, QPoint(), true});
-            continue;
-        }
-        const QRect zmena = Rozdil(obrazy.at(i - 1), obraz);
-        m_stadia.append({zmena.isEmpty() ? QImage() : obraz.copy(zmena), zmena.topLeft(), false});
+    for (qsizetype i = 0; i < obrazy.size(); ++i)
+        Pridej(obrazy.at(i), i == 0 ? QImage() : obrazy.at(i - 1));
+}
+
+void Stadia::Pridej(const QImage &obraz, const QImage &predchozi)
+{
+    if (m_stadia.isEmpty() || !LzeNavazat(predchozi, obraz)) {
+        m_stadia.append({obraz, QPoint(), true});
+        return;
     }
+    const QRect zmena = Rozdil(predchozi, obraz);
+    m_stadia.append({zmena.isEmpty() ? QImage() : obraz.copy(zmena), zmena.topLeft(), false});
 }
 
 QImage Stadia::Obraz(int stadium) const

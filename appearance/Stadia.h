@@ -17,6 +17,12 @@ public:
     // The pictures of stages 0, 1, ... in order.
     explicit Stadia(const QList<QImage> &obrazy);
 
+    // Adds the next stage; `predchozi` is the picture of the stage before it as it was added
+    // (nothing for the first). Stadia keeps no reference to `predchozi`, and one to `obraz`
+    // only where it keeps the picture whole, so a loader can decode the next stage into
+    // the memory of a picture it no longer needs.
+    void Pridej(const QImage &obraz, const QImage &predchozi);
+
     int Pocet() const { return int(m_stadia.size()); }
     // The picture of the stage; a null image outside 0 to Pocet() - 1.
     QImage Obraz(int stadium) const;

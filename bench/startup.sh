@@ -14,13 +14,16 @@ RUNS=${2:-15}
 EARLIER=${3:+$(cd "$3" && pwd)}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 WORK=$(mktemp -d /tmp/kolovrat-bench.XXXXXX)
+# A desktop's per-user runtime folder (/run/user/<uid>, where the single-copy lock lives) is
+# in memory; one on disk would time the lock's flush to the disk instead.
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then RUN=$(mktemp -d /dev/shm/kolovrat-bench.XXXXXX); else RUN=$WORK/run; fi
 # Only processes this script started: "kill 0" would signal the whole process group.
 cleanup() {
     local pid
     for pid in "${PID:-}" "${XEV_PID:-}" "${XVFB_PID:-}"; do
         if [ -n "$pid" ] && [ "$pid" -gt 0 ]; then kill "$pid" 2>/dev/null || true; fi
     done
-    rm -rf "$WORK"
+    rm -rf "$WORK" "$RUN"
 }
 trap cleanup EXIT
 
@@ -32,8 +35,8 @@ export DISPLAY=":$(head -n1 "$WORK/display")"
 exec 3>&-
 
 # The game in a folder of its own with the shipped Data, and fresh per-user settings.
-mkdir -p "$WORK/game" "$WORK/config" "$WORK/run"
-chmod 700 "$WORK/run"
+mkdir -p "$WORK/game" "$WORK/config" "$RUN"
+chmod 700 "$RUN"
 cp "$BUILD/kolovrat" "$WORK/game/"
 cp -r "$ROOT/Data" "$WORK/game/Data"
 if [ -n "$EARLIER" ]; then
@@ -42,7 +45,7 @@ if [ -n "$EARLIER" ]; then
     cp -r "$ROOT/Data" "$WORK/earlier/Data"
 fi
 cp "$BUILD/bench/kolovrat_minimal" "$WORK/"
-export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$WORK/run
+export XDG_CONFIG_HOME=$WORK/config XDG_RUNTIME_DIR=$RUN
 if [ -n "${KOLOVRAT_VELIKOST:-}" ]; then
     mkdir -p "$WORK/config/Kolovrat"
     printf '[Nastaven%%ED]\nVelikost=%s\n' "$KOLOVRAT_VELIKOST" > "$WORK/config/Kolovrat/Kolovrat.conf"

@@ -108,6 +108,7 @@ private slots:
     void napoveda();
     void fokusSeVraci();
     void chybiSeznam();
+    void vzhledPredSeznamem();
     void chybnySeznam();
     void druhaKopie();
     void prazdnyZamekNebrani();
@@ -517,6 +518,26 @@ void TestHlavniOkno::chybiSeznam()
              QStringLiteral("Ve složce \"Data\" nebyl nalezen soubor tajenek (\"Tajenky.txt\")."));
     QVERIFY(!okno->isVisible());
     QVERIFY2(!QFile::exists(fixture.Data() + "/../Kolovrat.conf"), "no settings were written");
+}
+
+void TestHlavniOkno::vzhledPredSeznamem()
+{
+    // The appearance is loaded before the word list: with both faulty, only the
+    // appearance's fault is reported, and a word list fault only once the appearance loaded.
+    Fixture fixture({"PES", "a  b"});
+    fixture.Smaz("Appearances/Standard/Part2.dat");
+    auto okno = fixture.Okno();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, okno->Zobraz());
+    QCOMPARE(fixture.Tituly(), QStringList{"Chyba"});
+    QCOMPARE(fixture.Zpravy.front().text, QStringLiteral("Ve složce \"Standard\" nelze načíst soubor \"Part2.dat\".\r\r"
+                                                         "Zřejmě neexistuje, nebo je poškozen."));
+
+    Fixture opravena({"PES", "a  b"});
+    auto druhe = opravena.Okno();
+    QVERIFY_THROWS_EXCEPTION(KonecProgramu, druhe->Zobraz());
+    QCOMPARE(opravena.Tituly(), QStringList{"Chyba"});
+    QVERIFY2(opravena.Zpravy.front().text.contains(QStringLiteral("řádek 2")), qPrintable(opravena.Zpravy.front().text));
+    QCOMPARE(druhe->Vzhled(), QStringLiteral("Standard"));
 }
 
 void TestHlavniOkno::chybnySeznam()

@@ -150,6 +150,7 @@ private slots:
     void bmpJakoQt();
     void bmpJinakPoQt_data();
     void bmpJinakPoQt();
+    void bmpDoVolnePameti();
 };
 
 void TestVzhled::cleanup()
@@ -583,8 +584,9 @@ void TestVzhled::neuspesneNacteniNechaPredchozi()
 
 void TestVzhled::dvojitaKopieAzPriZobrazeni()
 {
-    // A double-size copy is checked at the load but decoded only when first asked for, and
-    // then kept; at the design size it is not even looked at.
+    // A double-size copy is checked at the load and decoded when first shown, then kept: the
+    // scene's current stage at once, any other stage when it comes; at the design size no
+    // copy is even looked at.
     Fixture fixture;
     for (const QString &soubor : {QStringLiteral("Part0@2x.dat"), QStringLiteral("Part3@2x.dat")})
         QVERIFY(Vyplneny(QSize(946, 498), Qt::red).save(fixture.Cesta("Appearances/Standard/" + soubor), "PNG"));
@@ -595,6 +597,7 @@ void TestVzhled::dvojitaKopieAzPriZobrazeni()
 
     QVERIFY(!vzhled.Nacti("Standard", true));
     QVERIFY(vzhled.MaDvojite());
+    QVERIFY(Vyplneny(QSize(946, 498), Qt::green).save(fixture.Cesta("Appearances/Standard/Part0@2x.dat"), "PNG"));
     QCOMPARE(vzhled.CastDvojita(0).toImage().pixelColor(5, 5), QColor(Qt::red));
     // Stage 3's copy is replaced after the load: what shows is the file as it is when shown.
     QVERIFY(Vyplneny(QSize(946, 498), Qt::green).save(fixture.Cesta("Appearances/Standard/Part3@2x.dat"), "PNG"));
@@ -659,10 +662,15 @@ void TestVzhled::stadiaSkladneji()
     const qsizetype jeden = obrazy.front().sizeInBytes();
     QVERIFY2(Stadia(obrazy).Bajtu() < jeden * 12 / 10, qPrintable(QString::number(Stadia(obrazy).Bajtu())));
 
+    // "Standard" ships as plain bitmaps, which every start reads the quick way.
     QList<QImage> dodane;
-    for (int stadium = 0; stadium < game::PocetStadii; ++stadium)
-        dodane << *NactiBmp(QStringLiteral(KOLOVRAT_DATA_DIR "/Appearances/Standard/") + SouborStadia(stadium), VelikostSceny);
-    QVERIFY2(Stadia(dodane).Bajtu() < jeden * 2, qPrintable(QString::number(Stadia(dodane).Bajtu())));
+    for (int stadium = 0; stadium < game::PocetStadii; ++stadium) {
+        const std::optional<QImage> obraz =
+            NactiBmp(QStringLiteral(KOLOVRAT_DATA_DIR "/Appearances/Standard/") + SouborStadia(stadium), VelikostSceny);
+        QVERIFY2(obraz, qPrintable(SouborStadia(stadium)));
+        dodane << *obraz;
+    }
+    QVERIFY2(Stadia(dodane).Bajtu() < jeden * 3 / 2, qPrintable(QString::number(Stadia(dodane).Bajtu())));
 }
 
 void TestVzhled::bmpJakoQt_data()
@@ -765,6 +773,34 @@ void TestVzhled::dlouhyNazevVeZprave()
     QVERIFY(zprava.contains(QChar(0x2026)));
     QVERIFY(zprava.endsWith(QStringLiteral("\" nelze načíst soubor \"Part0.dat\".\r\rZřejmě neexistuje, nebo je poškozen.")));
     QVERIFY(zprava.count(QLatin1Char('\n')) <= platform::NejviceRadkuCitace);
+}
+
+void TestVzhled::bmpDoVolnePameti()
+{
+    // A bitmap is read into the memory of a picture that nobody else holds, and never into
+    // one that is still held elsewhere.
+    QTemporaryDir slozka;
+    const auto zapis = [&slozka](const QString &nazev, const QColor &barva) {
+        QFile soubor(slozka.filePath(nazev));
+        soubor.open(QIODevice::WriteOnly);
+        soubor.write(Bmp(Vyplneny(QSize(37, 21), barva)));
+        return soubor.fileName();
+    };
+    const QString cervena = zapis("cervena.dat", Qt::red);
+    const QString modra = zapis("modra.dat", Qt::blue);
+
+    QImage prvni = *NactiBmp(cervena, VelikostSceny);
+    const QImage drzena = prvni;
+    const QImage druha = *NactiBmp(modra, VelikostSceny, std::move(prvni));
+    QCOMPARE(drzena.pixelColor(3, 3), QColor(Qt::red));
+    QCOMPARE(druha.pixelColor(3, 3), QColor(Qt::blue));
+    QVERIFY(druha.constBits() != drzena.constBits());
+
+    QImage volna = druha.copy();
+    const uchar *pamet = volna.constBits();
+    const QImage treti = *NactiBmp(cervena, VelikostSceny, std::move(volna));
+    QCOMPARE(treti.constBits(), pamet);
+    QCOMPARE(treti, Vyplneny(QSize(37, 21), Qt::red));
 }
 
 QTEST_MAIN(TestVzhled)
