@@ -1,18 +1,24 @@
 #include "app/frmHlavni.h"
 
 #include "app/OznamChybu.h"
+#include "app/VolbyTajenek.h"
+#include "app/frmHraProDva.h"
 #include "app/frmNavod.h"
 #include "appearance/NazevVzhledu.h"
 #include "appearance/frmVzhled.h"
+#include "game/Abeceda.h"
 #include "game/Hlaseni.h"
+#include "game/HraProDva.h"
 #include "platform/Aplikace.h"
 #include "platform/HlasitaPlocha.h"
 #include "platform/Klavesy.h"
 #include "platform/Meritko.h"
 #include "platform/PictureBox.h"
 #include "platform/Slozky.h"
+#include "platform/Texty.h"
 #include "platform/Zpravy.h"
 #include "words/frmTajenky.h"
+#include "words/frmTemata.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -130,6 +136,12 @@ void frmHlavni::VytvorOvladaci()
     lblTajenka->setWordWrap(true);
     lblSkore = Popisek(picScena[1], "lblSkore", QRect(328, 6, 129, 25), Qt::AlignRight, QStringLiteral("Skóre"));
     lblSkore->setText(QStringLiteral("Skóre: X"));
+    // At the foot of the scene, just above the word: only grass and ground lie there.
+    lblTema = new PopisekTematu(picScena[0]);
+    lblTema->setObjectName(QStringLiteral("lblTema"));
+    platform::NastavNavrh(lblTema, QRect(8, 221, 457, 25), PismoPopisku);
+    lblTema->setAccessibleDescription(QStringLiteral("Nápověda k tajence"));
+    lblTema->hide();
 
     QWidget *predchozi = picProstor;
     for (int i = 0; i < PocetPismen; ++i) {
@@ -168,6 +180,8 @@ void frmHlavni::VytvorNabidky()
     mnuStav = mnuHra->addAction(QStringLiteral("S&tav hry"), this, &frmHlavni::mnuStav_Click);
     mnuStav->setObjectName(QStringLiteral("mnuStav"));
     mnuStav->setShortcut(QKeySequence(Qt::Key_F2));
+    mnuHraProDva = mnuHra->addAction(QStringLiteral("Hra pro &dva..."), this, &frmHlavni::mnuHraProDva_Click);
+    mnuHraProDva->setObjectName(QStringLiteral("mnuHraProDva"));
     mnuHra->addSeparator()->setObjectName(QStringLiteral("mnuMezera"));
     mnuKonec = mnuHra->addAction(QStringLiteral("&Konec"), this, &QWidget::close);
     mnuKonec->setObjectName(QStringLiteral("mnuKonec"));
@@ -201,6 +215,30 @@ void frmHlavni::VytvorNabidky()
         mnuVelikosti << polozka;
     }
     mnuVelikosti.front()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    mnuNastaveni->addSeparator();
+    mnuTemata = mnuNastaveni->addAction(QStringLiteral("Té&mata..."), this, &frmHlavni::mnuTemata_Click);
+    mnuTemata->setObjectName(QStringLiteral("mnuTemata"));
+    mnuObtiznost = mnuNastaveni->addMenu(QStringLiteral("O&btížnost"));
+    mnuObtiznost->setObjectName(QStringLiteral("mnuObtiznost"));
+    auto *obtiznosti = new QActionGroup(this);
+    const std::array<std::pair<QString, std::optional<game::Obtiznost>>, 4> volbyObtiznosti{{
+        {QStringLiteral("&Lehká"), game::Obtiznost::Lehka},
+        {QStringLiteral("&Střední"), game::Obtiznost::Stredni},
+        {QStringLiteral("&Těžká"), game::Obtiznost::Tezka},
+        {QStringLiteral("&Jakákoli"), std::nullopt},
+    }};
+    for (const auto &[popis, obtiznost] : volbyObtiznosti) {
+        QAction *polozka = mnuObtiznost->addAction(popis, this, [this, obtiznost] { NastavObtiznost(obtiznost); });
+        polozka->setObjectName(QStringLiteral("mnuObtiznost_") + ZapisObtiznost(obtiznost));
+        polozka->setCheckable(true);
+        polozka->setChecked(!obtiznost);
+        obtiznosti->addAction(polozka);
+        mnuObtiznosti << polozka;
+    }
+    mnuUkazovatTema = mnuNastaveni->addAction(QStringLiteral("&Ukazovat téma"));
+    mnuUkazovatTema->setObjectName(QStringLiteral("mnuUkazovatTema"));
+    mnuUkazovatTema->setCheckable(true);
+    connect(mnuUkazovatTema, &QAction::triggered, this, &frmHlavni::mnuUkazovatTema_Click);
 
     mnuNapoveda = menuBar()->addMenu(QStringLiteral("Nápo&věda"));
     mnuNapoveda->setObjectName(QStringLiteral("mnuNapoveda"));
@@ -271,7 +309,69 @@ void frmHlavni::NastavTajenky(const words::VysledekSeznamu &vysledek)
 {
     if (const auto *chyba = std::get_if<words::ChybaSeznamu>(&vysledek))
         OznamChybu(chyba->Zprava());
-    m_zasoba.NastavTajenky(std::get<words::SeznamTajenek>(vysledek).Tajenky);
+    const words::SeznamTajenek &seznam = std::get<words::SeznamTajenek>(vysledek);
+    m_zasoba.NastavTajenky(seznam.Tajenky);
+    m_radky = seznam.Radky;
+    m_nabidka.reset();
+    // The word on screen stays; its theme is found in the new list, if it is still there.
+    m_indexTajenky = -1;
+    if (!m_hraProDva && m_hra.StavHry() == game::Hra::Stav::VeHre) {
+        for (qsizetype i = 0; i < seznam.Tajenky.size() && m_indexTajenky < 0; ++i) {
+            if (game::VelkaPismena(seznam.Tajenky.at(i)) == m_hra.Tajenka())
+                m_indexTajenky = int(i);
+        }
+    }
+    // The choice of words is the player's for any list: read with the first one.
+    if (!m_volbyNacteny) {
+        m_volbyNacteny = true;
+        NactiVolby();
+    }
+    UplatniVyber(false);
+}
+
+void frmHlavni::NactiVolby()
+{
+    m_temata = RozeberTemata(m_nastaveni.Text(KlicTemata));
+    m_obtiznost = RozeberObtiznost(m_nastaveni.Text(KlicObtiznost));
+    m_ukazovatTema = RozeberAnoNe(m_nastaveni.Text(KlicUkazovatTema));
+    for (QAction *polozka : std::as_const(mnuObtiznosti))
+        polozka->setChecked(polozka->objectName() == QStringLiteral("mnuObtiznost_") + ZapisObtiznost(m_obtiznost));
+    mnuUkazovatTema->setChecked(m_ukazovatTema);
+}
+
+void frmHlavni::UlozVolbu(const QString &klic, const QString &hodnota, bool vychozi)
+{
+    // A player who never chose keeps a settings file without these keys.
+    if (!vychozi || !m_nastaveni.Text(klic).isEmpty())
+        m_nastaveni.Nastav(klic, hodnota);
+}
+
+const words::NabidkaTajenek &frmHlavni::Nabidka()
+{
+    if (!m_nabidka)
+        m_nabidka.emplace(m_radky, m_zasoba.Tajenky());
+    return *m_nabidka;
+}
+
+void frmHlavni::UplatniVyber(bool oznamit)
+{
+    // With every theme and any difficulty nothing needs working out: every word may come.
+    if (m_temata.isEmpty() && !m_obtiznost) {
+        m_zasoba.NastavVyber({});
+        return;
+    }
+    QList<bool> vyber = Nabidka().Vyber(m_temata, m_obtiznost);
+    if (!vyber.contains(true)) {
+        // The chosen themes have no word of that difficulty: their words of any difficulty.
+        vyber = Nabidka().Vyber(m_temata, std::nullopt);
+        if (oznamit)
+            platform::UkazZpravu({QStringLiteral("Ve zvolených tématech není žádná tajenka obtížnosti ")
+                                      + platform::VUvozovkach(game::NazevObtiznosti(*m_obtiznost))
+                                      + QStringLiteral(".\r\rTajenky se budou vybírat ze zvolených témat bez ohledu na "
+                                                       "obtížnost."),
+                                  QStringLiteral("Obtížnost"), platform::Ikona::Informace, platform::Tlacitka::OK});
+    }
+    m_zasoba.NastavVyber(vyber);
 }
 
 void frmHlavni::closeEvent(QCloseEvent *event)
@@ -292,6 +392,9 @@ void frmHlavni::Form_Unload()
 
 void frmHlavni::NabidniSkore(bool Konec)
 {
+    // A round for two plays a friend's word, not the game: it never enters the table.
+    if (Konec && m_hraProDva)
+        return;
     if (const std::optional<QString> chyba = m_frmSkore.Zobraz(Konec, m_hra.Skore()))
         OznamChybu(*chyba);
 }
@@ -309,6 +412,9 @@ void frmHlavni::UlozNastaveni()
 {
     m_nastaveni.Nastav(appearance::KlicVzhled, Vzhled());
     m_rozmery.Uloz(m_nastaveni);
+    UlozVolbu(KlicTemata, ZapisTemata(m_temata), m_temata.isEmpty());
+    UlozVolbu(KlicObtiznost, ZapisObtiznost(m_obtiznost), !m_obtiznost);
+    UlozVolbu(KlicUkazovatTema, ZapisAnoNe(m_ukazovatTema), !m_ukazovatTema);
     // Settings that cannot be written are not worth a message: the next start uses defaults.
     m_nastaveni.Uloz();
 }
@@ -385,6 +491,8 @@ void frmHlavni::NactiVzhled(const QString &nazev)
 
 void frmHlavni::NovaHra()
 {
+    m_hraProDva = false;
+    m_napovedaProDva.clear();
     ObnovZasobu();
     m_hra.NovaHra();
     ZobrazSkore();
@@ -404,8 +512,37 @@ void frmHlavni::DalsiTajenka()
                               QStringLiteral("Vyčerpaná zásoba"), platform::Ikona::Informace, platform::Tlacitka::OK});
     });
     m_hra.NovaTajenka(m_zasoba.Tajenky().at(k));
+    m_indexTajenky = k;
     ZobrazTajenku();
     ZobrazTlacitka();
+    ZobrazTema();
+}
+
+void frmHlavni::ZobrazTema()
+{
+    QString text;
+    if (m_hraProDva)
+        text = m_napovedaProDva.isEmpty() ? QString() : QStringLiteral("Nápověda: ") + m_napovedaProDva;
+    else if (m_ukazovatTema && m_indexTajenky >= 0) {
+        const QString tema = Nabidka().TemaTajenky(m_indexTajenky);
+        text = tema.isEmpty() ? words::frmTemata::ZobrazenyNazev(tema) : QStringLiteral("Téma: ") + tema;
+    }
+    // The word's colour: the clue belongs to the word.
+    lblTema->NastavBarvu(m_vzhled.Barvy().tajenka);
+    lblTema->setText(text);
+    lblTema->setVisible(!text.isEmpty());
+}
+
+QString frmHlavni::NapovedaNahlas()
+{
+    if (m_hraProDva)
+        return m_napovedaProDva.isEmpty() ? QStringLiteral("Hra pro dva")
+                                          : QStringLiteral("Hra pro dva. Nápověda, ") + m_napovedaProDva;
+    if (!m_ukazovatTema || m_indexTajenky < 0)
+        return {};
+    // Without the colon, which a screen reader may name.
+    const QString tema = Nabidka().TemaTajenky(m_indexTajenky);
+    return tema.isEmpty() ? words::frmTemata::ZobrazenyNazev(tema) : QStringLiteral("Téma ") + tema;
 }
 
 void frmHlavni::ZobrazCast()
@@ -463,10 +600,16 @@ void frmHlavni::cmdPismeno_Click(int Index)
     ZobrazSkore();
     switch (vysledek) {
     case game::Hra::Vysledek::Vyreseno:
-        SlovoDokonceno();
+        if (m_hraProDva)
+            KonecHryProDva();
+        else
+            SlovoDokonceno();
         break;
     case game::Hra::Vysledek::Prohra:
-        KonecHry();
+        if (m_hraProDva)
+            KonecHryProDva();
+        else
+            KonecHry();
         break;
     case game::Hra::Vysledek::Chyba:
         ZobrazCast();
@@ -523,6 +666,16 @@ void frmHlavni::KonecHry()
         return;
     }
     close();
+}
+
+void frmHlavni::KonecHryProDva()
+{
+    ZpracujCekajiciUdalosti();
+    platform::UkazZpravu({game::ZpravaHryProDva(m_hra), QStringLiteral("Hra pro dva"), platform::Ikona::Informace,
+                          platform::Tlacitka::OK});
+    // Back to the list's words, in a game of its own.
+    NovaHra();
+    OhlasTajenku();
 }
 
 // ---------------------------------------------------------------- keyboard
@@ -593,12 +746,70 @@ void frmHlavni::Ohlas(const QString &text)
 
 void frmHlavni::OhlasTajenku()
 {
-    Ohlas(game::HlaseniTajenky(m_hra));
+    Ohlas(game::HlaseniTajenky(m_hra, NapovedaNahlas()));
 }
 
 void frmHlavni::mnuStav_Click()
 {
-    Ohlas(game::HlaseniStavu(m_hra));
+    Ohlas(game::HlaseniStavu(m_hra, NapovedaNahlas()));
+}
+
+void frmHlavni::mnuHraProDva_Click()
+{
+    QPointer<frmHraProDva> dialog = new frmHraProDva(this, m_rozmery.Meritko());
+    const bool hrat = dialog->exec() == QDialog::Accepted && dialog;
+    const QString tajenka = hrat ? dialog->Tajenka() : QString();
+    const QString napoveda = hrat ? dialog->Napoveda() : QString();
+    delete dialog;
+    if (!hrat)
+        return;
+    // The running game ends as "Nová" ends it; the friend's word is then played from 0.
+    NabidniSkore(true);
+    m_hraProDva = true;
+    m_napovedaProDva = napoveda;
+    m_indexTajenky = -1;
+    m_hra.NovaHra();
+    ZobrazSkore();
+    m_hra.NovaTajenka(tajenka);
+    ZobrazTajenku();
+    ZobrazTlacitka();
+    ZobrazCast();
+    ZobrazTema();
+    OhlasTajenku();
+}
+
+void frmHlavni::mnuTemata_Click()
+{
+    const words::NabidkaTajenek &nabidka = Nabidka();
+    QList<words::frmTemata::Polozka> temata;
+    QStringList vybrana;
+    for (const words::NabidkaTajenek::Tema &tema : nabidka.Temata()) {
+        temata.append({tema.nazev, tema.pocet});
+        if (m_temata.contains(tema.nazev))
+            vybrana << tema.nazev;
+    }
+    // Only names this list no longer has were chosen: that is every theme, and shows so.
+    QPointer<words::frmTemata> dialog = new words::frmTemata(temata, vybrana, this, m_rozmery.Meritko());
+    const bool zvoleno = dialog->exec() == QDialog::Accepted && dialog;
+    const QStringList volba = zvoleno ? dialog->Vybrana() : QStringList();
+    delete dialog;
+    // The choice deals from the next word on; the word on screen stays.
+    if (zvoleno) {
+        m_temata = volba;
+        UplatniVyber(true);
+    }
+}
+
+void frmHlavni::NastavObtiznost(std::optional<game::Obtiznost> obtiznost)
+{
+    m_obtiznost = obtiznost;
+    UplatniVyber(true);
+}
+
+void frmHlavni::mnuUkazovatTema_Click(bool ukazovat)
+{
+    m_ukazovatTema = ukazovat;
+    ZobrazTema();
 }
 
 void frmHlavni::mnuSkore_Click()
@@ -616,8 +827,10 @@ void frmHlavni::mnuVzhled_Click()
     const QString volba = zvoleno ? dialog->VybranyVzhled() : QString();
     delete dialog;
     // The choice shows at once, in the middle of a game too.
-    if (zvoleno)
+    if (zvoleno) {
         NactiVzhled(volba);
+        ZobrazTema();
+    }
 }
 
 void frmHlavni::mnuTajenky_Click()
@@ -631,12 +844,18 @@ void frmHlavni::mnuTajenky_Click()
         NactiTajenky();
 }
 
-QString frmHlavni::TextOProgramu()
+QString frmHlavni::TextOProgramu(const QString &navod)
 {
+    // An installed copy has no Readme.txt beside it: it names the guide's key and its file.
+    const QString dalsi = navod.isEmpty()
+                              ? QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt")
+                              : QStringLiteral("Další informace o tomto produktu naleznete v návodu ke hře (klávesa F1) "
+                                               "a v souboru ")
+                                    + navod;
     return platform::Titul + QLatin1Char(' ') + platform::PlnaVerze() + QStringLiteral("\r\r")
            + QStringLiteral("Šibenice s českými slovy a tabulkou nejlepších výsledků.") + QStringLiteral("\r\n")
            + QStringLiteral("Napsali vývojáři projektu Kolovrat v C++ s knihovnou Qt.") + QStringLiteral("\r\r")
-           + QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt");
+           + dalsi;
 }
 
 void frmHlavni::mnuNavod_Click()
@@ -648,7 +867,7 @@ void frmHlavni::mnuNavod_Click()
 
 void frmHlavni::mnuOProgramu_Click()
 {
-    platform::UkazZpravu({TextOProgramu(), QStringLiteral("O programu"), platform::Ikona::Informace,
+    platform::UkazZpravu({TextOProgramu(platform::InstalovanyNavod()), QStringLiteral("O programu"), platform::Ikona::Informace,
                           platform::Tlacitka::OK});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PopisekTematu.h"
 #include "app/RozmeryOkna.h"
 #include "appearance/AktivniVzhled.h"
 #include "game/Hra.h"
@@ -7,11 +8,13 @@
 #include "platform/JedinaKopie.h"
 #include "platform/Nastaveni.h"
 #include "scores/frmSkore.h"
+#include "words/NabidkaTajenek.h"
 #include "words/SeznamTajenek.h"
 #include "words/ZasobaTajenek.h"
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -64,6 +67,12 @@ public:
 
     const game::Hra &Hra() const { return m_hra; }
     const words::ZasobaTajenek &Zasoba() const { return m_zasoba; }
+    // The player's choice of words: the themes by name (empty: all), the difficulty (none:
+    // any), the theme shown as a clue; and whether a round for two is being played.
+    const QStringList &Temata() const { return m_temata; }
+    std::optional<game::Obtiznost> Obtiznost() const { return m_obtiznost; }
+    bool UkazovatTema() const { return m_ukazovatTema; }
+    bool JeHraProDva() const { return m_hraProDva; }
     scores::frmSkore &NejlepsiSkore() { return m_frmSkore; }
 
     // Controls, addressed as the game addresses them. The keyboard sink also says what
@@ -74,11 +83,14 @@ public:
     QLabel *lblTajenka;
     QLabel *lblSkore;
     std::array<QPushButton *, PocetPismen> cmdPismeno;
+    // The word's theme or a friend's hint, on the scene above the word; hidden without one.
+    PopisekTematu *lblTema;
 
     QMenu *mnuHra;
     QAction *mnuNova;
     QAction *mnuSkore;
     QAction *mnuStav;
+    QAction *mnuHraProDva;
     QAction *mnuKonec;
     QMenu *mnuNastaveni;
     QAction *mnuVzhled;
@@ -87,13 +99,18 @@ public:
     QAction *mnuZvetsit;
     QAction *mnuZmensit;
     QList<QAction *> mnuVelikosti; // in the order of VolbyVelikosti
+    QAction *mnuTemata;
+    QMenu *mnuObtiznost;
+    QList<QAction *> mnuObtiznosti; // Lehká, Střední, Těžká, Jakákoli
+    QAction *mnuUkazovatTema;
     QMenu *mnuNapoveda;
     QAction *mnuNavod;
     QAction *mnuOProgramu;
     // F10 opens the first menu, as on the desktops the game runs on.
     QAction *mnuOtevritNabidku;
 
-    static QString TextOProgramu();
+    // The About text; `navod` is the installed guide's file, empty in a portable copy.
+    static QString TextOProgramu(const QString &navod);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -138,8 +155,23 @@ private:
     // One size larger (+1) or smaller (-1) than the window has now.
     void ZmenVelikost(int krok);
 
+    // The choice of words: read with the list it chooses from, kept at the close; the words it
+    // lets through, worked out only once a choice needs them.
+    void NactiVolby();
+    void UlozVolbu(const QString &klic, const QString &hodnota, bool vychozi);
+    const words::NabidkaTajenek &Nabidka();
+    void UplatniVyber(bool oznamit);
+    void NastavObtiznost(std::optional<game::Obtiznost> obtiznost);
+    // The clue above the word, and as the screen reader says it.
+    void ZobrazTema();
+    QString NapovedaNahlas();
+    void KonecHryProDva();
+
     void mnuNova_Click();
     void mnuSkore_Click();
+    void mnuHraProDva_Click();
+    void mnuTemata_Click();
+    void mnuUkazovatTema_Click(bool ukazovat);
     void mnuVzhled_Click();
     void mnuNavod_Click();
     void mnuTajenky_Click();
@@ -156,6 +188,16 @@ private:
     bool m_uzavreno = false;
     // The first word is spoken once the window has the keyboard: before, nobody hears it.
     bool m_ohlasitPoAktivaci = false;
+
+    QStringList m_radky; // the list's lines, for its themes
+    std::optional<words::NabidkaTajenek> m_nabidka;
+    QStringList m_temata;
+    std::optional<game::Obtiznost> m_obtiznost;
+    bool m_ukazovatTema = false;
+    bool m_volbyNacteny = false;
+    int m_indexTajenky = -1; // the word in play in the list; -1 for a friend's word
+    bool m_hraProDva = false;
+    QString m_napovedaProDva;
 };
 
 } // namespace app

@@ -25,7 +25,8 @@ QString VlastniSlozka()
 
 Slozky Skutecne()
 {
-    return UrciSlozky(QCoreApplication::applicationDirPath(), QStringLiteral(KOLOVRAT_INSTALOVANA_DATA), VlastniSlozka());
+    return UrciSlozky(QCoreApplication::applicationDirPath(), QStringLiteral(KOLOVRAT_INSTALOVANA_DATA), VlastniSlozka(),
+                      QStringLiteral(KOLOVRAT_INSTALOVANY_NAVOD));
 }
 
 Slozky &Aktualni()
@@ -36,7 +37,8 @@ Slozky &Aktualni()
 
 } // namespace
 
-Slozky UrciSlozky(const QString &slozkaProgramu, const QString &instalovanaData, const QString &vlastniSlozka)
+Slozky UrciSlozky(const QString &slozkaProgramu, const QString &instalovanaData, const QString &vlastniSlozka,
+                  const QString &instalovanyNavod)
 {
     const QDir programu(slozkaProgramu);
     const QString prenosna = programu.filePath(QStringLiteral("Data"));
@@ -49,6 +51,8 @@ Slozky UrciSlozky(const QString &slozkaProgramu, const QString &instalovanaData,
     const bool zapisovatelna = jePrenosna && QFileInfo(prenosna).isWritable()
                                && QFileInfo(QDir(prenosna).filePath(QStringLiteral("Main"))).isWritable();
     slozky.hracova = zapisovatelna ? prenosna : vlastniSlozka;
+    if (!jePrenosna && !instalovanyNavod.isEmpty())
+        slozky.navod = QDir::cleanPath(programu.filePath(instalovanyNavod));
     return slozky;
 }
 
@@ -65,6 +69,11 @@ QString HracovaData()
 bool MaVlastniSlozku()
 {
     return QDir::cleanPath(Aktualni().hracova) != QDir::cleanPath(Aktualni().dodana);
+}
+
+QString InstalovanyNavod()
+{
+    return Aktualni().navod;
 }
 
 QString DodanySoubor(const QString &podcesta)
@@ -88,7 +97,7 @@ void NastavData(const QString &dodana, const QString &hracova)
     if (dodana.isEmpty())
         Aktualni() = Skutecne();
     else
-        Aktualni() = {dodana, hracova.isEmpty() ? dodana : hracova};
+        Aktualni() = {dodana, hracova.isEmpty() ? dodana : hracova, {}};
 }
 
 } // namespace platform

@@ -17,6 +17,9 @@ QString DodanaData();
 QString HracovaData();
 // True when the player's files live in a folder of their own.
 bool MaVlastniSlozku();
+// The guide as a text file where an installed copy puts it; empty in a portable copy, whose
+// guide lies beside the program.
+QString InstalovanyNavod();
 
 // <folder>/<podcesta> of the shipped and of the player's data.
 QString DodanySoubor(const QString &podcesta);
@@ -32,8 +35,10 @@ struct Slozky
 {
     QString dodana;
     QString hracova;
+    QString navod; // empty in a portable copy
 };
-Slozky UrciSlozky(const QString &slozkaProgramu, const QString &instalovanaData, const QString &vlastniSlozka);
+Slozky UrciSlozky(const QString &slozkaProgramu, const QString &instalovanaData, const QString &vlastniSlozka,
+                  const QString &instalovanyNavod = {});
 
 // Tests point the game at fixture folders; an empty hracova uses dodana for both, an empty
 // dodana restores the real folders.

@@ -629,8 +629,9 @@ void TestHlavniOkno::nabidky()
         }
         nabidky << nabidka->text() + ": " + polozky.join(", ");
     }
-    QCOMPARE(nabidky, (QStringList{"&Hra: &Nová (Ctrl+N), Nejlepší &skóre (Ctrl+H), S&tav hry (F2), -, &Konec (Ctrl+Q)",
-                                   "&Nastavení: &Vzhled... (Ctrl+Shift+A), &Tajenky... (Ctrl+T), Velikost &okna",
+    QCOMPARE(nabidky, (QStringList{"&Hra: &Nová (Ctrl+N), Nejlepší &skóre (Ctrl+H), S&tav hry (F2), Hra pro &dva..., -, &Konec (Ctrl+Q)",
+                                   "&Nastavení: &Vzhled... (Ctrl+Shift+A), &Tajenky... (Ctrl+T), Velikost &okna, -, "
+                                   "Té&mata..., O&btížnost, &Ukazovat téma",
                                    "Nápo&věda: &Návod ke hře (F1), &O programu..."}));
     QStringList velikosti;
     for (QAction *polozka : okno->mnuVelikost->actions()) {
@@ -697,6 +698,12 @@ void TestHlavniOkno::oProgramu()
     QCOMPARE(casti.at(2), QStringLiteral("Další informace o tomto produktu naleznete v přiloženém souboru Readme.txt"));
     QCOMPARE(TextNaObrazovce(zprava.text).count(QLatin1Char('\n')), 5);
     okno->hide();
+
+    // An installed copy has no Readme.txt beside the program: the box names F1 and the file.
+    const QString instalovany = frmHlavni::TextOProgramu(QStringLiteral("/usr/share/doc/kolovrat/Readme.utf8.txt"));
+    QCOMPARE(instalovany.split(QStringLiteral("\r\r")).at(2),
+             QStringLiteral("Další informace o tomto produktu naleznete v návodu ke hře (klávesa F1) a v souboru "
+                            "/usr/share/doc/kolovrat/Readme.utf8.txt"));
 }
 
 void TestHlavniOkno::altSPismenemNehada()

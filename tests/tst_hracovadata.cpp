@@ -126,13 +126,16 @@ void TestHracovaData::slozky()
     dir.mkpath("instalace/games");
     dir.mkpath("instalace/share/games/kolovrat/Main");
 
-    const Slozky prenosna = UrciSlozky(koren.filePath("prenosna"), "../share/games/kolovrat", vlastni);
+    const QString navod = "../share/doc/kolovrat/Readme.utf8.txt";
+    const Slozky prenosna = UrciSlozky(koren.filePath("prenosna"), "../share/games/kolovrat", vlastni, navod);
     QCOMPARE(prenosna.dodana, koren.filePath("prenosna/Data"));
     QCOMPARE(prenosna.hracova, koren.filePath("prenosna/Data"));
+    QVERIFY2(prenosna.navod.isEmpty(), "a portable copy's guide is beside the program");
 
-    const Slozky instalovana = UrciSlozky(koren.filePath("instalace/games"), "../share/games/kolovrat", vlastni);
+    const Slozky instalovana = UrciSlozky(koren.filePath("instalace/games"), "../share/games/kolovrat", vlastni, navod);
     QCOMPARE(instalovana.dodana, koren.filePath("instalace/share/games/kolovrat"));
     QCOMPARE(instalovana.hracova, vlastni);
+    QCOMPARE(instalovana.navod, koren.filePath("instalace/share/doc/kolovrat/Readme.utf8.txt"));
 
     JenKeCteni main(koren.filePath("prenosna/Data/Main"));
     const Slozky bezMain = UrciSlozky(koren.filePath("prenosna"), "../share/games/kolovrat", vlastni);
