@@ -20,7 +20,7 @@ PLAY_PACKAGES=(
 # Czech data to read the word list window's preview back from a screenshot, Qt's SVG module
 # for the scalable icon, and git for the test that builds two clones.
 TEST_PACKAGES=(
-    xvfb xdotool x11-utils x11-xserver-utils imagemagick procps
+    xvfb xdotool x11-utils x11-xserver-utils imagemagick procps libx11-dev
     tesseract-ocr tesseract-ocr-ces
     # what a blind player hears: Orca, its speech, the accessibility bus and a session bus
     orca speech-dispatcher at-spi2-core dbus-daemon

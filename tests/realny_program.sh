@@ -6,7 +6,7 @@
 # The only plain wait beyond the poll intervals is the X server's key auto-repeat, which
 # needs real time to pass.
 #
-# usage: realny_program.sh <kolovrat executable> <shipped Data folder> <kolovrat-highscore>
+# usage: realny_program.sh <kolovrat executable> <shipped Data folder> <kolovrat-highscore> <zavri_hned>
 # KOLOVRAT_SHOTS=<folder> keeps the screenshots there; KOLOVRAT_CASES picks cases by name.
 set -uo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/okna.sh"
@@ -14,6 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/okna.sh"
 EXE=$1
 DATA=$2
 HIGHSCORE=$3
+CLOSE_AT_ONCE=$4
 SCREEN_W=1280
 SCREEN_H=1024
 begin_work kolovrat-x /tmp/kolovrat-failed-shots
@@ -60,6 +61,26 @@ case_start_and_close() {
     grep -q '^Vzhled=Standard$' "$SETTINGS" || { fail "Vzhled not saved"; return; }
     grep -q "^Pozice=\"\?$cx,$cy\"\?\$" "$SETTINGS" || { fail "Pozice not saved"; return; }
     ok "shipped Data: window shown centred, closed with status 0, settings saved"
+}
+
+# A close request sent the moment the main window maps counts every time: the game ends and
+# saves its settings. Repeated, since such a request lands at a different point of the start
+# each run.
+case_close_at_once() {
+    new_game close_at_once
+    local run listener
+    for run in $(seq 1 10); do
+        rm -f "$SETTINGS"
+        coproc LISTENER { "$CLOSE_AT_ONCE" "Kolovrat 1.1" "$WINDOW_TIMEOUT"; }
+        listener=$LISTENER_PID
+        read -r -t "$WINDOW_TIMEOUT" ready <&"${LISTENER[0]}" || { fail "run $run: the listener did not start"; return; }
+        start
+        wait "$listener" || { fail "run $run: the main window did not appear"; return; }
+        finished $PID || { fail "run $run: the close request was lost, the game still runs"; return; }
+        [ "$STATUS" -eq 0 ] || { fail "run $run: exit status $STATUS"; return; }
+        grep -q '^Vzhled=Standard$' "$SETTINGS" || { fail "run $run: settings not saved"; return; }
+    done
+    ok "closed at the moment it appeared, ten times: each run ended with status 0 and saved its settings"
 }
 
 case_missing_word_list() {
@@ -502,7 +523,7 @@ window_sizes_on_4k() {
     ok "on 3840 x 2160: 300 % is $at300 and on the screen, the largest $atmax; 200 % shows Part0@2x.dat pixel for pixel and plays a word; Ctrl+Q offers the score and saves"
 }
 
-ALL_CASES="start_and_close missing_word_list word_from_keyboard lost_game_and_high_score hint
+ALL_CASES="start_and_close close_at_once missing_word_list word_from_keyboard lost_game_and_high_score hint
     appearance_chooser single_copy scale_factor_2 alt_letters held_hint lock_files pipe_as_settings
     word_list_with_lf position_off_screen window_sizes"
 # KOLOVRAT_CASES picks some of them by name, to look into one while working on it.
