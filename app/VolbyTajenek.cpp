@@ -65,7 +65,9 @@ std::optional<game::Obtiznost> RozeberObtiznost(const QString &text)
 {
     const QString prosty = text.trimmed();
     for (game::Obtiznost obtiznost : {game::Obtiznost::Lehka, game::Obtiznost::Stredni, game::Obtiznost::Tezka}) {
-        if (prosty.compare(ZapisObtiznost(obtiznost), Qt::CaseInsensitive) == 0)
+        // The name the menu shows reads too: a player may type it into the file by hand.
+        if (prosty.compare(ZapisObtiznost(obtiznost), Qt::CaseInsensitive) == 0
+            || prosty.compare(game::NazevObtiznosti(obtiznost), Qt::CaseInsensitive) == 0)
             return obtiznost;
     }
     return std::nullopt;

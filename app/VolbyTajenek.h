@@ -22,7 +22,8 @@ QString ZapisTemata(const QStringList &temata);
 // Reads what ZapisTemata wrote, and a list typed by hand without the last "|".
 QStringList RozeberTemata(const QString &text);
 
-// "Lehka", "Stredni", "Tezka"; any other text is any difficulty.
+// "Lehka", "Stredni", "Tezka" (read in any case, and as the menu names them, "Lehká"...);
+// any other text is any difficulty.
 QString ZapisObtiznost(std::optional<game::Obtiznost> obtiznost);
 std::optional<game::Obtiznost> RozeberObtiznost(const QString &text);
 

@@ -2,6 +2,7 @@
 #include "game/Bodovani.h"
 #include "game/Hlaseni.h"
 #include "game/Hra.h"
+#include "game/HraProDva.h"
 #include "game/Klavesnice.h"
 #include "game/Obtiznost.h"
 #include "game/Tah.h"
@@ -33,6 +34,8 @@ private slots:
     void chybyHrace_data();
     void chybyHrace();
     void tretiny();
+    void zpravaHryProDva_data();
+    void zpravaHryProDva();
     void znakyKlavesnice_data();
     void znakyKlavesnice();
     void vsechnaCeskaPismenaMajiTlacitko();
@@ -282,6 +285,42 @@ void TestHra::tretiny()
     QCOMPARE(tretiny, ocekavane);
     QCOMPARE(game::RozdelNaTretiny({"PES"}), QList<Obtiznost>{Obtiznost::Lehka});
     QVERIFY(game::RozdelNaTretiny({}).isEmpty());
+}
+
+void TestHra::zpravaHryProDva_data()
+{
+    QTest::addColumn<QString>("tajenka");
+    QTest::addColumn<QString>("pismena"); // guessed in turn
+    QTest::addColumn<QString>("zprava");
+    const QString dale = QStringLiteral("\r\rPo kliknutí na OK začne nová hra se slovy ze seznamu.");
+    QTest::newRow("solved without a miss: the guesser wins, with the bonus")
+        << "PES" << "E" << QStringLiteral("Vyhrál hádající! Bylo uhodnuto \"PES\".\r\rSkóre: 100") + dale;
+    QTest::newRow("solved after misses: the guesser still wins")
+        << "KOČKA" << "XOČK" << QStringLiteral("Vyhrál hádající! Bylo uhodnuto \"KOČKA\".\r\rSkóre: 70") + dale;
+    QTest::newRow("a phrase solved")
+        << "MALÝ PES" << "AYEPL" << QStringLiteral("Vyhrál hádající! Bylo uhodnuto \"MALÝ PES\".\r\rSkóre: 140") + dale;
+    QTest::newRow("the tenth miss: the one who typed it wins")
+        << "PES" << "ABCDFGHIJK" << QStringLiteral("Vyhrál zadávající! Nebylo uhodnuto \"PES\".\r\rSkóre: 0") + dale;
+    QTest::newRow("lost after a hit")
+        << "KOČKA" << "OABDEFGHIJL"
+        << QStringLiteral("Vyhrál zadávající! Nebylo uhodnuto \"KOČKA\".\r\rSkóre: 0") + dale;
+}
+
+void TestHra::zpravaHryProDva()
+{
+    // A round for two ends with who won, the word and the guesser's score.
+    QFETCH(QString, tajenka);
+    QFETCH(QString, pismena);
+    QFETCH(QString, zprava);
+    Hra hra;
+    hra.NovaHra();
+    hra.NovaTajenka(tajenka);
+    for (QChar pismeno : pismena) {
+        QCOMPARE(hra.StavHry(), Hra::Stav::VeHre);
+        hra.Hadej(Klavesnice::IndexTlacitka(pismeno));
+    }
+    QVERIFY(hra.StavHry() != Hra::Stav::VeHre);
+    QCOMPARE(ZpravaHryProDva(hra), zprava);
 }
 
 void TestHra::znakyKlavesnice_data()

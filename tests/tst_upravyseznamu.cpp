@@ -2,6 +2,7 @@
 #include "words/SeznamTajenek.h"
 #include "words/NabidkaTajenek.h"
 #include "words/UpravySeznamu.h"
+#include "words/ZasobaTajenek.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace words;
 
@@ -103,6 +105,8 @@ private slots:
     void nabidkaTemat();
     void nabidkaVyberu();
     void nabidkaDodanehoSeznamu();
+    void nabidkaVZasobe_data();
+    void nabidkaVZasobe();
     void tajenka_data();
     void tajenka();
     void zmenaNaSebeSama();
@@ -754,6 +758,53 @@ void TestUpravySeznamu::nabidkaDodanehoSeznamu()
     for (game::Obtiznost obtiznost : {game::Obtiznost::Lehka, game::Obtiznost::Stredni, game::Obtiznost::Tezka}) {
         const qsizetype pocet = nabidka.Vyber({}, obtiznost).count(true);
         QVERIFY(qAbs(pocet * 3 - seznam.Tajenky.size()) <= 3);
+    }
+}
+
+void TestUpravySeznamu::nabidkaVZasobe_data()
+{
+    // The words of SeznamSTematy: 0 SLOVO BEZ TÉMATU (no heading), 1 PES, 2 KOČKA, 4 LEV and
+    // 5 OXO (Zvířata), 3 CHLÉB (Jídlo). PES and LEV need no miss; OXO needs the most.
+    QTest::addColumn<QStringList>("temata");
+    QTest::addColumn<std::optional<game::Obtiznost>>("obtiznost");
+    QTest::addColumn<QList<int>>("tajenky");
+    const std::optional<game::Obtiznost> jakakoli;
+    QTest::newRow("one theme, headed twice") << QStringList{"Zvířata"} << jakakoli << QList<int>{1, 2, 4, 5};
+    QTest::newRow("a theme and the words under no heading") << QStringList{"Jídlo", ""} << jakakoli << QList<int>{0, 3};
+    QTest::newRow("a theme and a third") << QStringList{"Zvířata"} << std::optional(game::Obtiznost::Tezka)
+                                         << QList<int>{5};
+    QTest::newRow("every theme, the easy third") << QStringList() << std::optional(game::Obtiznost::Lehka)
+                                                 << QList<int>{1, 4};
+    QTest::newRow("a name no longer there: every word") << QStringList{"Zaniklé"} << jakakoli
+                                                        << QList<int>{0, 1, 2, 3, 4, 5};
+}
+
+void TestUpravySeznamu::nabidkaVZasobe()
+{
+    // The game's supply dealing from a choice: only the chosen words come, each once, until
+    // all of them have come; only then is the supply exhausted, and it deals from them again.
+    QFETCH(QStringList, temata);
+    QFETCH(std::optional<game::Obtiznost>, obtiznost);
+    QFETCH(QList<int>, tajenky);
+    const VysledekSeznamu vysledek = NactiSeznam(Cp1250(SeznamSTematy));
+    const auto &seznam = std::get<SeznamTajenek>(vysledek);
+    const NabidkaTajenek nabidka(seznam.Radky, seznam.Tajenky);
+    for (quint32 seme : {1u, 2u, 3u, 4u, 5u}) {
+        QRandomGenerator generator(seme);
+        const ZasobaTajenek::NahodneCislo nahoda = [&generator] { return float(generator.generateDouble()); };
+        ZasobaTajenek zasoba;
+        zasoba.NastavTajenky(seznam.Tajenky);
+        zasoba.NastavVyber(nabidka.Vyber(temata, obtiznost));
+        int vycerpano = 0;
+        QList<int> tazene;
+        for (qsizetype i = 0; i < tajenky.size(); ++i)
+            tazene << zasoba.DalsiIndex(nahoda, [&] { ++vycerpano; });
+        QCOMPARE(vycerpano, 0);
+        std::sort(tazene.begin(), tazene.end());
+        QCOMPARE(tazene, tajenky);
+        const int dalsi = zasoba.DalsiIndex(nahoda, [&] { ++vycerpano; });
+        QCOMPARE(vycerpano, 1);
+        QVERIFY2(tajenky.contains(dalsi), qPrintable(QString::number(dalsi)));
     }
 }
 

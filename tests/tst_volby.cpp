@@ -1,5 +1,7 @@
 #include "Psani.h"
+#include "app/VolbyTajenek.h"
 #include "app/frmHraProDva.h"
+#include "platform/Nastaveni.h"
 #include "platform/Oznameni.h"
 #include "words/frmTemata.h"
 
@@ -12,6 +14,7 @@
 
 using app::frmHraProDva;
 using words::frmTemata;
+using Obtiznost = std::optional<game::Obtiznost>;
 
 class TestVolby : public QObject
 {
@@ -24,6 +27,14 @@ private slots:
     void hraProDvaSkryva();
     void hraProDvaDuvod_data();
     void hraProDvaDuvod();
+    void ulozenaTemata_data();
+    void ulozenaTemata();
+    void rucneZapsanaTemata_data();
+    void rucneZapsanaTemata();
+    void ulozenaObtiznost_data();
+    void ulozenaObtiznost();
+    void ulozeneAnoNe_data();
+    void ulozeneAnoNe();
 };
 
 namespace {
@@ -116,6 +127,109 @@ void TestVolby::hraProDvaDuvod()
     Pis(okno.txtTajenka, zadani);
     QCOMPARE(okno.lblDuvod->text(), duvod);
     QCOMPARE(okno.cmdHrat->isEnabled(), duvod.isEmpty());
+}
+
+void TestVolby::ulozenaTemata_data()
+{
+    QTest::addColumn<QStringList>("temata");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("every theme") << QStringList() << "";
+    QTest::newRow("one") << QStringList{"Zvířata"} << QStringLiteral("Zvířata|");
+    QTest::newRow("two, with spaces") << QStringList{"Zvířata", "Jídlo a pití"} << QStringLiteral("Zvířata|Jídlo a pití|");
+    QTest::newRow("a | inside a name") << QStringList{"Ano|Ne", "Pes"} << "Ano\\|Ne|Pes|";
+    QTest::newRow("a \\ inside a name") << QStringList{"C:\\hry"} << "C:\\\\hry|";
+    QTest::newRow("a \\ ending a name") << QStringList{"konec\\", "Pes"} << "konec\\\\|Pes|";
+    QTest::newRow("\\| in a name") << QStringList{"a\\|b"} << "a\\\\\\|b|";
+    QTest::newRow("words under no heading alone") << QStringList{""} << "|";
+    QTest::newRow("words under no heading among others") << QStringList{"Zvířata", "", "Pes"} << QStringLiteral("Zvířata||Pes|");
+    QTest::newRow("what the settings file quotes or escapes")
+        << QStringList{"Co děláme, kde jsme", "a;b", "\"uvozovky\"", " mezery "}
+        << QStringLiteral("Co děláme, kde jsme|a;b|\"uvozovky\"| mezery |");
+    QTest::newRow("a space the text starts with") << QStringList{" úvodní"} << QStringLiteral(" úvodní|");
+}
+
+void TestVolby::ulozenaTemata()
+{
+    // The chosen themes are written as one text and read back as they were, through the
+    // settings file too, whatever characters their names hold.
+    QFETCH(QStringList, temata);
+    QFETCH(QString, text);
+    QCOMPARE(app::ZapisTemata(temata), text);
+    QCOMPARE(app::RozeberTemata(text), temata);
+    const QByteArray soubor = platform::ZapisHodnoty({}, platform::Skupina, {{app::KlicTemata, text}});
+    QCOMPARE(platform::CtiHodnotu(soubor, platform::Skupina, app::KlicTemata), std::optional<QString>(text));
+}
+
+void TestVolby::rucneZapsanaTemata_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("temata");
+    QTest::newRow("one name without its |") << QStringLiteral("Zvířata") << QStringList{"Zvířata"};
+    QTest::newRow("the last name without its |") << QStringLiteral("Zvířata|Jídlo a pití")
+                                                 << QStringList{"Zvířata", "Jídlo a pití"};
+    QTest::newRow("only spaces: every theme") << "   " << QStringList();
+    QTest::newRow("spaces after the last |") << "Pes|  " << QStringList{"Pes"};
+    QTest::newRow("a lone \\ at the end stays") << "Pes\\" << QStringList{"Pes\\"};
+    QTest::newRow("\\ before an ordinary letter") << "\\Pes|" << QStringList{"Pes"};
+    QTest::newRow("a | alone") << "|" << QStringList{""};
+    QTest::newRow("junk: control characters") << QStringLiteral("\u0001\u0002|") << QStringList{QStringLiteral("\u0001\u0002")};
+}
+
+void TestVolby::rucneZapsanaTemata()
+{
+    // A list typed by hand reads as meant; what is no theme's name is left for the game to
+    // ignore, never a crash.
+    QFETCH(QString, text);
+    QFETCH(QStringList, temata);
+    QCOMPARE(app::RozeberTemata(text), temata);
+}
+
+void TestVolby::ulozenaObtiznost_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Obtiznost>("obtiznost");
+    QTest::addColumn<QString>("zapsana"); // as it is written back
+    QTest::newRow("Lehka") << "Lehka" << Obtiznost(game::Obtiznost::Lehka) << "Lehka";
+    QTest::newRow("Stredni") << "Stredni" << Obtiznost(game::Obtiznost::Stredni) << "Stredni";
+    QTest::newRow("Tezka") << "Tezka" << Obtiznost(game::Obtiznost::Tezka) << "Tezka";
+    QTest::newRow("absent: any") << "" << Obtiznost() << "";
+    QTest::newRow("by hand, other case and spaces") << "  tEZKA " << Obtiznost(game::Obtiznost::Tezka) << "Tezka";
+    QTest::newRow("by hand, with accents") << QStringLiteral("Střední") << Obtiznost(game::Obtiznost::Stredni) << "Stredni";
+    QTest::newRow("by hand, accents and lower case") << QStringLiteral("lehká") << Obtiznost(game::Obtiznost::Lehka) << "Lehka";
+    QTest::newRow("Jakákoli is any") << QStringLiteral("Jakákoli") << Obtiznost() << "";
+    QTest::newRow("junk: any") << "3" << Obtiznost() << "";
+    QTest::newRow("a prefix is no name") << "Leh" << Obtiznost() << "";
+}
+
+void TestVolby::ulozenaObtiznost()
+{
+    QFETCH(QString, text);
+    QFETCH(Obtiznost, obtiznost);
+    QFETCH(QString, zapsana);
+    QCOMPARE(app::RozeberObtiznost(text), obtiznost);
+    QCOMPARE(app::ZapisObtiznost(obtiznost), zapsana);
+    QCOMPARE(app::RozeberObtiznost(zapsana), obtiznost);
+}
+
+void TestVolby::ulozeneAnoNe_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ano");
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("false") << "false" << false;
+    QTest::newRow("absent") << "" << false;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("by hand: TRUE with spaces") << " TRUE " << true;
+    QTest::newRow("junk") << "ano" << false;
+}
+
+void TestVolby::ulozeneAnoNe()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ano);
+    QCOMPARE(app::RozeberAnoNe(text), ano);
+    QCOMPARE(app::RozeberAnoNe(app::ZapisAnoNe(ano)), ano);
 }
 
 QTEST_MAIN(TestVolby)

@@ -159,6 +159,57 @@ class KolovratWordlistTest(unittest.TestCase):
         self.assertIn("-h, --help  Vypíše tuto nápovědu.", out)
         self.assertIn("--tajenky", out)
 
+    # PES and LES need no miss, SENO and SENA three, OXO 23 and QWQ 24 (the letters inside
+    # guessed from the most frequent in Czech); the thirds cut that order in three.
+    THIRDS = ["! Zvířata", "PES", "OXO", "", "! Jídlo", "SENO", "les", "QWQ", "SENA"]
+
+    def test_each_word_with_its_theme_and_third(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.write(tmp, "seznam.txt", self.THIRDS)
+            code, out, _ = run_rules("--tretiny", path)
+            self.assertEqual(code, 0, out)
+            self.assertEqual(out.splitlines(), ["2\tZvířata\tLehká\t0\tPES", "3\tZvířata\tTěžká\t23\tOXO",
+                                                "6\tJídlo\tStřední\t3\tSENO", "7\tJídlo\tLehká\t0\tLES",
+                                                "8\tJídlo\tTěžká\t24\tQWQ", "9\tJídlo\tStřední\t3\tSENA"])
+            # Words under no heading have an empty theme.
+            path = self.write(tmp, "bez.txt", ["kos", "PES"])
+            code, out, _ = run_rules("--tretiny", path)
+        self.assertEqual(code, 0, out)
+        self.assertEqual(out, "1\t\tStřední\t1\tKOS\n2\t\tLehká\t0\tPES\n")
+
+    def test_summary_of_the_thirds(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.write(tmp, "seznam.txt", self.THIRDS)
+            code, out, _ = run_rules("--souhrn", path)
+        self.assertEqual(code, 0, out)
+        self.assertEqual(out.splitlines(), [
+            "| Obtížnost | Tajenek | Medián počtu písmen | Chyby | Příklady |",
+            "|---|---:|---:|---:|---|",
+            "| Lehká | 2 | 3 | 0–0 | PES, LES |",
+            "| Střední | 2 | 4 | 3–3 | SENO, SENA |",
+            "| Těžká | 2 | 3 | 23–24 | OXO, QWQ |"])
+
+    def test_summary_median_of_letters(self):
+        # The hard third holds SENENENE (8 letters), NEN SEN (6 letters, 7 characters), OXO
+        # and QWQ: the median lies between 3 and 6 letters, spaces are no letters, and the
+        # range of misses runs from the third's first word to its last.
+        lines = ["PES", "LES", "SEN", "SENE", "SENENENE", "NEN SEN", "OXO", "QWQ", "XAX", "XEX", "XIX", "XOX"]
+        with tempfile.TemporaryDirectory() as tmp:
+            path = self.write(tmp, "seznam.txt", lines)
+            code, out, _ = run_rules("--souhrn", path)
+        self.assertEqual(code, 0, out)
+        self.assertEqual(out.splitlines()[2:], [
+            "| Lehká | 4 | 3 | 0–0 | PES, LES, SEN, XEX |",
+            "| Střední | 4 | 3 | 1–3 | XOX, XAX, XIX, SENE |",
+            "| Těžká | 4 | 4,5 | 3–24 | SENENENE, NEN SEN, OXO, QWQ |"])
+
+    def test_readme_shows_the_shipped_thirds(self):
+        # The README's table of the shipped list is this tool's, not typed by hand.
+        code, out, _ = run_rules("--souhrn", HERE.parent.parent / "Data" / "Tajenky.txt")
+        self.assertEqual(code, 0, out)
+        readme = (HERE.parent.parent / "README.md").read_text(encoding="utf-8")
+        self.assertIn(out, readme)
+
     def test_without_a_file_nothing_is_checked(self):
         code, out, err = run_rules()
         self.assertEqual(code, 2)
