@@ -53,13 +53,14 @@ void OverCteni(const QByteArray &obsah)
     }
     POZADUJ(soubor->endsWith("\r\n"));
 
-    // The table written back reads as the same table.
+    // The table written back reads as the same table, its names cut to what the file keeps.
     const std::optional<QStringList> znovu = TabulkaSkore::RozsifrujRadky(*soubor);
     POZADUJ(znovu.has_value());
     POZADUJ(!TabulkaSkore::ZkontrolujHlavicku(*znovu));
     TabulkaSkore prectena;
     prectena.NactiZaznamy(*znovu);
-    POZADUJ(prectena.jmena == tabulka.jmena);
+    for (int k = 0; k < int(tabulka.jmena.size()); ++k)
+        POZADUJ(prectena.jmena[k] == tabulka.jmena[k].left(TabulkaSkore::NejdelsiJmeno));
     POZADUJ(prectena.body == tabulka.body);
     POZADUJ(prectena.ObsahSouboru() == soubor);
 }

@@ -8,7 +8,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${KOLOVRAT_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 FUZZ_SECONDS=${FUZZ_SECONDS:-60}
-TARGETS=(fuzz_seznam fuzz_barvy fuzz_skore fuzz_pozice)
+TARGETS=(fuzz_seznam fuzz_barvy fuzz_skore fuzz_pozice fuzz_bmp)
 
 source "$ROOT/scripts/packages.sh"
 install_missing cmake ninja-build qt6-base-dev clang libclang-rt-dev
