@@ -71,7 +71,7 @@ BENCHMARK(BM_CteniADekodovani)->Unit(benchmark::kMillisecond);
 void BM_NacteniAKontrola(benchmark::State &state)
 {
     for (auto _ : state) {
-        const VysledekSeznamu vysledek = NactiSeznam(Precti(SdilenySoubor().cesta));
+        VysledekSeznamu vysledek = NactiSeznam(Precti(SdilenySoubor().cesta));
         if (!std::holds_alternative<SeznamTajenek>(vysledek))
             state.SkipWithError("the generated list was refused");
         benchmark::DoNotOptimize(vysledek);
@@ -102,7 +102,7 @@ void BM_DovozRuznychZnaku(benchmark::State &state)
     const QByteArray obsah = RuzneZnaky(state.range(0));
     const UpravySeznamu seznam;
     for (auto _ : state) {
-        const Dovoz dovoz = RozeberDovoz(obsah, seznam);
+        Dovoz dovoz = RozeberDovoz(obsah, seznam);
         if (dovoz.radky.size() != 1 || !dovoz.radky.front().odmitnuti)
             state.SkipWithError("the line should have been refused");
         benchmark::DoNotOptimize(dovoz);

@@ -477,7 +477,7 @@ KontrolaSeznamu UpravySeznamu::Zkontroluj() const
             const MistoTajenky misto{t, j++};
             const QString velka = game::VelkaPismena(radek.text);
             std::optional<ChybaUpravy> shoda;
-            const QList<MistoTajenky> &stejne = index.find(velka).value();
+            const QList<MistoTajenky> stejne = index.value(velka);
             if (stejne.size() > 1) {
                 const MistoTajenky jina = stejne.front() == misto ? stejne.at(1) : stejne.front();
                 shoda = Shoda(ChybaUpravy::Shoda::Vicekrat, m_temata.at(jina.tema).nazev);

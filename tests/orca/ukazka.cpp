@@ -38,6 +38,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTreeWidget>
