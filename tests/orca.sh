@@ -54,7 +54,7 @@ orca_cleanup() {
     orca_stop
     # Orca's debug file tells why it spoke or did not: kept with the screenshots.
     if [ -n "$ORCA_DEBUG" ] && { [ "$FAILED" -ne 0 ] || [ -n "${KOLOVRAT_SHOTS:-}" ]; }; then
-        cp "$ORCA_DEBUG" "$SHOTS/${PREFIX}orca-debug.out" 2>/dev/null
+        cp "$ORCA_SESSION"/orca-debug-*.out "$SHOTS/" 2>/dev/null
     fi
     cleanup
 }
@@ -63,6 +63,20 @@ orca_cleanup() {
 # Orca speaks. Sets DISPLAY, DBUS_SESSION_BUS_ADDRESS, ORCA_PID and ORCA_DEBUG.
 orca_start() {
     start_display "${1:-1024}" "${2:-768}"
+    orca_start_session
+}
+
+# A fresh screen reader on the same X server: a new bus and a new Orca, as after logging in
+# again. Newer Orca releases keep state from a program killed in an earlier case (objects of
+# the dead program, which window was active) that can swallow the next program's first focus
+# event; each case then starts as a player's session would.
+orca_restart() {
+    orca_stop
+    orca_start_session
+}
+
+# The session bus and Orca, with a debug file of their own (kept with the screenshots).
+orca_start_session() {
     ORCA_SESSION=$WORK/session
     local home=$ORCA_SESSION/home
     mkdir -p "$home/.config/speech-dispatcher" "$ORCA_SESSION/run" "$ORCA_SESSION/prefs"
@@ -87,7 +101,8 @@ CONF
     ORCA_BUS_PID=$(head -n1 "$ORCA_SESSION/bus.pid")
     export DBUS_SESSION_BUS_ADDRESS=$ORCA_BUS
 
-    ORCA_DEBUG=$ORCA_SESSION/orca-debug.out
+    ORCA_SESSIONS=$((${ORCA_SESSIONS:-0} + 1))
+    ORCA_DEBUG=$ORCA_SESSION/orca-debug-$ORCA_SESSIONS.out
     : > "$ORCA_DEBUG"
     # With the Python that Orca itself names, whatever python3 comes first on the PATH.
     local launcher python
@@ -101,6 +116,11 @@ CONF
         echo $! > "$ORCA_SESSION/orca.pid"
     )
     ORCA_PID=$(cat "$ORCA_SESSION/orca.pid")
+    # "Orca version 48.1, …": what some checks expect differs between releases.
+    if [ -z "${ORCA_MAJOR:-}" ]; then
+        ORCA_MAJOR=$(orca --version 2>/dev/null | sed -n 's/^Orca version \([0-9]*\).*/\1/p')
+        ORCA_MAJOR=${ORCA_MAJOR:-0}
+    fi
     ORCA_MARK=0
     # Orca greets once it listens to the accessibility bus and has speech.
     wait_until "$ORCA_TIMEOUT" orca_greeted

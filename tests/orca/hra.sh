@@ -25,6 +25,9 @@ KOZA="K, prázdné, prázdné, A"
 # Starts the game on the case's copy and waits until Orca has presented the window and the
 # first word; sets MAIN.
 open_game() {
+    # Each case after the first with a screen reader of its own, as a new session would have.
+    [ -z "${CASES_RUN:-}" ] || orca_restart
+    CASES_RUN=1
     orca_mark
     orca_start_program "$PROGRAM"
     MAIN=$(window "Kolovrat 1.1")
