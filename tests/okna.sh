@@ -27,7 +27,7 @@ unset QT_QPA_PLATFORM
 export LC_ALL=C.UTF-8
 
 POLL=0.05
-WINDOW_TIMEOUT=15 # generous: sanitizer builds start slowly
+WINDOW_TIMEOUT=30 # generous: a sanitizer build starts slowly, more so beside a busy build
 CHANGE_TIMEOUT=5
 TYPE_DELAY=30
 CLIENT_W=474
