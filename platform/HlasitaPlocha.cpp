@@ -121,8 +121,26 @@ void HlasitaPlocha::Ohlas(const QString &text)
     auto *rozhrani = dynamic_cast<PlochaRozhrani *>(QAccessible::queryAccessibleInterface(this));
     if (!rozhrani)
         return;
-    QAccessibleEvent fokus(rozhrani->NovyText(this, text), QAccessible::Focus);
-    QAccessible::updateAccessibility(&fokus);
+    rozhrani->NovyText(this, text);
+    if (const std::unique_ptr<QAccessibleEvent> udalost = UdalostOhlasu())
+        QAccessible::updateAccessibility(udalost.get());
+}
+
+std::unique_ptr<QAccessibleEvent> HlasitaPlocha::UdalostOhlasu()
+{
+    QAccessibleInterface *rozhrani = QAccessible::queryAccessibleInterface(this);
+    if (!rozhrani || !rozhrani->child(0))
+        return nullptr;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // A screen reader that knows announcements speaks one whatever the focus does meanwhile;
+    // a focus claim just after a closed message box's own focus change can be dropped as a
+    // flood of focus events (Orca 48 does).
+    auto ohlas = std::make_unique<QAccessibleAnnouncementEvent>(this, m_posledni);
+    ohlas->setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    return ohlas;
+#else
+    return std::make_unique<QAccessibleEvent>(rozhrani->child(0), QAccessible::Focus);
+#endif
 }
 
 } // namespace platform

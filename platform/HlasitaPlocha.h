@@ -2,12 +2,17 @@
 
 #include "platform/PictureBox.h"
 
+#include <QAccessible>
+
+#include <memory>
+
 // A picture panel that holds the keyboard focus and can have a text spoken by a screen
 // reader at once, while the focus stays where it is: the game's keyboard sink says what a
-// guess did. Orca speaks a new object taking the accessible focus, and nothing else reliably
-// (a changed name or description of the focused widget reaches it without its text); so each
-// text is a new child that exists only for the screen reader and takes the focus in the
-// accessibility tree.
+// guess did. Each text is a new child that exists only for the screen reader. Where Qt can
+// send announcements (6.8 and later), the text goes out as one; with an older Qt the child
+// takes the focus in the accessibility tree, the one thing older screen readers speak
+// reliably (a changed name or description of the focused widget reaches Orca 43 without its
+// text).
 namespace platform {
 
 class HlasitaPlocha : public PictureBox
@@ -23,6 +28,8 @@ public:
     void Ohlas(const QString &text);
     // The newest text, as the accessibility tree holds it.
     QString PosledniOhlas() const { return m_posledni; }
+    // The event by which the newest text reaches a screen reader; none before the first.
+    std::unique_ptr<QAccessibleEvent> UdalostOhlasu();
 
 private:
     HlasitaPlocha() = default;

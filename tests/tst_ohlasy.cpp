@@ -14,6 +14,7 @@ class TestOhlasy : public QObject
 
 private slots:
     void hlasitaPlocha();
+    void udalostProCtecku();
     void oznameni();
 };
 
@@ -45,6 +46,34 @@ void TestOhlasy::hlasitaPlocha()
     QVERIFY(druhy->state().focused);
     QCOMPARE(plocha->PosledniOhlas(), QStringLiteral("Písmeno B, chyba."));
     QCOMPARE(QApplication::focusWidget(), plocha);
+}
+
+void TestOhlasy::udalostProCtecku()
+{
+    // Where Qt can announce, the text goes out as an assertive announcement of the panel;
+    // with an older Qt the newest text claims the accessible focus.
+    QWidget okno;
+    HlasitaPlocha *plocha = HlasitaPlocha::Vytvor(&okno);
+    okno.show();
+    plocha->setFocus();
+    QVERIFY(!plocha->UdalostOhlasu());
+
+    const QString text = QStringLiteral("Nová tajenka. K, prázdné, prázdné, A.");
+    plocha->Ohlas(text);
+    const std::unique_ptr<QAccessibleEvent> udalost = plocha->UdalostOhlasu();
+    QVERIFY(udalost);
+    QAccessibleInterface *rozhrani = QAccessible::queryAccessibleInterface(plocha);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(udalost->type(), QAccessible::Announcement);
+    QCOMPARE(udalost->accessibleInterface(), rozhrani);
+    const auto *ohlas = static_cast<QAccessibleAnnouncementEvent *>(udalost.get());
+    QCOMPARE(ohlas->message(), text);
+    QCOMPARE(ohlas->politeness(), QAccessible::AnnouncementPoliteness::Assertive);
+#else
+    QCOMPARE(udalost->type(), QAccessible::Focus);
+    QCOMPARE(udalost->accessibleInterface(), rozhrani->child(0));
+    QCOMPARE(udalost->accessibleInterface()->text(QAccessible::Name), text);
+#endif
 }
 
 void TestOhlasy::oznameni()

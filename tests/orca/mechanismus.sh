@@ -34,17 +34,18 @@ close_mode() {
     stop_games
 }
 
-# Guess results: the keyboard stays on the area, the accessible focus moves to a new child
-# named after the message, whose role Orca does not name.
+# Guess results, through the game's own panel: the keyboard stays on the area, and each
+# message is heard alone, without a word for a role.
 case_message_after_key() {
-    open_mode potomek panel "Hra" || return
+    open_mode hra "" "Hra" || return
     orca_mark
     orca_type a
     orca_waits_for "Zpráva 1: písmeno A, žluťoučký kůň" || { fail "the first message was not spoken"; return; }
     orca_mark
     orca_type b
     orca_waits_for "Zpráva 2: písmeno B, žluťoučký kůň" || { fail "the second message was not spoken"; return; }
-    orca_spoken | grep -qxF "Zpráva 2: písmeno B, žluťoučký kůň." ||
+    # An object's name comes with a full stop, an announcement as it stands.
+    orca_spoken | grep -qxE "Zpráva 2: písmeno B, žluťoučký kůň\.?" ||
         { fail "the message came with more words: $(orca_spoken | grep -F "Zpráva 2")"; return; }
     ! orca_spoke "Zpráva 1" || { fail "the first message was spoken again"; return; }
     # Keys faster than Orca presents: the newest message is heard in any case.

@@ -8,6 +8,9 @@
 //   stridani [popisek|odstavec|oddil|panel|oznameni]  two widgets take turns with the focus
 //   potomek [popisek|panel]      the accessible focus moves to a new child of the focused
 //                                widget, which keeps the keyboard
+//   hra                          the game's own speaking panel, as the game uses it with this
+//                                Qt: a new child taking the accessible focus, or an announcement
+//                                where Qt has them (6.8 and later)
 //   jmeno | popis                the focused widget's name or description changes
 //   oznameni [oznameni|vystraha|stav]  a notification, alert or status bar is shown again
 //   hodnota                      the focused widget's value changes
@@ -24,6 +27,8 @@
 // In the modes that announce, each letter key announces the next message, F2 announces a
 // state, and Return shows a modal box "Slovo dokončeno" and announces a new word once the
 // box is closed; other keys do what the focused widget does with them.
+
+#include "platform/HlasitaPlocha.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -301,6 +306,7 @@ public:
 private:
     void stridani(const QString &varianta);
     void potomek(const QString &varianta);
+    void hra();
     void zmenaNaPlose(const QString &rezim);
     void oznameni(const QString &varianta);
     void text();
@@ -343,6 +349,8 @@ Okno::Okno(const QString &rezim, const QString &varianta)
         stridani(varianta);
     else if (rezim == QLatin1String("potomek"))
         potomek(varianta);
+    else if (rezim == QLatin1String("hra"))
+        hra();
     else if (rezim == QLatin1String("jmeno") || rezim == QLatin1String("popis") || rezim == QLatin1String("hodnota"))
         zmenaNaPlose(rezim);
     else if (rezim == QLatin1String("oznameni"))
@@ -392,6 +400,18 @@ void Okno::potomek(const QString &varianta)
     m_sloupec->addWidget(plocha);
     m_filtr->sleduj(plocha);
     m_ohlas = [plocha](const QString &text) { plocha->ohlasDitetem(text); };
+    plocha->setFocus();
+}
+
+// The game's panel, platform::HlasitaPlocha, says each message.
+void Okno::hra()
+{
+    auto *plocha = platform::HlasitaPlocha::Vytvor(this);
+    plocha->setAccessibleName(QStringLiteral("Hra"));
+    plocha->setMinimumSize(60, 40);
+    m_sloupec->addWidget(plocha);
+    m_filtr->sleduj(plocha);
+    m_ohlas = [plocha](const QString &text) { plocha->Ohlas(text); };
     plocha->setFocus();
 }
 
