@@ -80,13 +80,12 @@ public:
     }
     QAccessibleInterface *focusChild() const override { return child(0); }
 
-    QAccessibleInterface *NovyText(HlasitaPlocha *plocha, const QString &text)
+    void NovyText(HlasitaPlocha *plocha, const QString &text)
     {
         // The one before stays a while: the screen reader may still ask about it.
         if (m_texty.size() == 2)
             QAccessible::deleteAccessibleInterface(m_texty.takeFirst());
         m_texty.append(QAccessible::registerAccessibleInterface(new OhlasRozhrani(plocha, text)));
-        return child(0);
     }
 
 private:
